@@ -1,0 +1,12 @@
+// The double-up result caption: shows whether a round was won, lost or won on a seven.
+#pragma once
+
+#include "platform/engine.h"
+
+class SDubleWinLose : public engine::Behaviour {
+ public:
+  inline static int SW = 0;  // 1 won, 2 lost, 3 won on a seven
+
+  static void ResetStatics();
+  static void DescribeStatics(engine::StateTable& t);
+};
