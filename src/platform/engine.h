@@ -357,6 +357,7 @@ class World {
   friend class SceneBuilder;
   friend class AudioSource;
   GameObject* NewObject(std::string name);
+  void MarkDestroyed(GameObject* object);
   void RunLoadHandlers(const std::vector<GameObject*>& created);
   void RunPendingCreates();
   void DispatchClick();

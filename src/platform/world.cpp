@@ -204,7 +204,7 @@ bool World::ChangeScene(const std::string& file, std::vector<std::string>* error
   auto specs = library_->LoadFile(file, errors);
   if (!specs) return false;
   for (GameObject* o : order_)
-    if (!o->keep_ && !(o->parent_ && o->parent_->keep_)) Destroy(o);
+    if (!o->keep_ && !(o->parent_ && o->parent_->keep_)) MarkDestroyed(o);
   if (!inFrame_) RemoveDestroyed();
   std::vector<GameObject*> made;
   for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
@@ -226,9 +226,15 @@ GameObject* World::CreateFromTemplate(std::string_view resourcePath) {
 }
 
 void World::Destroy(GameObject* object) {
+  MarkDestroyed(object);
+  // Between frames there is no end of frame to wait for.
+  if (!inFrame_) RemoveDestroyed();
+}
+
+void World::MarkDestroyed(GameObject* object) {
   if (!object || object->destroyRequested_) return;
   object->destroyRequested_ = true;
-  for (GameObject* c : object->children_) Destroy(c);
+  for (GameObject* c : object->children_) MarkDestroyed(c);
 }
 
 GameObject* World::FindObject(std::string_view name) const {
