@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs every test of Poker Arcade: unit, scenario and real-window tests with warnings
+# as errors, the asset checks, then the tests again under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --workflow --preset ci
+build/ci/poker-arcade --check-assets
+/usr/bin/python3 tools/gen_assets.py --check
+cmake --workflow --preset debug
