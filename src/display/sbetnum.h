@@ -12,7 +12,13 @@ class SBetNum : public engine::Behaviour {
   static constexpr std::array<int, 20> kInitialBuf{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
                                                    20, 30, 40, 50, 60, 70, 80, 90, 100};
   inline static std::array<int, 20> Buf = kInitialBuf;
+  static constexpr int kTextures = 20;  // 0 the change picture, n the picture of bet level n
+
+  float Count = 0;  // seconds the change picture has been shown
 
   static void ResetStatics();
   static void DescribeStatics(engine::StateTable& t);
+
+  void OnCreate() override;
+  void OnFrame() override;
 };
