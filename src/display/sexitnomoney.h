@@ -9,4 +9,7 @@ class SExitNoMoney : public engine::Behaviour {
 
   static void ResetStatics();
   static void DescribeStatics(engine::StateTable& t);
+
+  void OnCreate() override;
+  void OnFrame() override;
 };
