@@ -2,10 +2,42 @@
 // to the game means adding one line here.
 #include "game/scripts.h"
 
+#include "display/sbackground.h"
+#include "display/sbetnum.h"
+#include "display/screditsnum.h"
+#include "display/sexitgame.h"
+#include "display/sexitnomoney.h"
+#include "display/sledword.h"
+#include "display/slight.h"
+#include "display/sloading.h"
+#include "display/snomoney.h"
+#include "display/standrexlogo.h"
+#include "display/sthankyou.h"
+#include "display/stotalbetnum.h"
+#include "display/swelcome.h"
+#include "display/swinnerpaidnum.h"
+#include "display/sword.h"
+
 namespace game {
 
 const engine::ScriptTable& ScriptClasses() {
   static const engine::ScriptTable table(std::vector<engine::ScriptClass>{
+      // Meters, screens, lamps and captions.
+      engine::Script<SCreditsNum>("SCreditsNum"),
+      engine::Script<SWinnerPaidNum>("SWinnerPaidNum"),
+      engine::Script<STotalBetNum>("STotalBetNum"),
+      engine::Script<SBetNum>("SBetNum"),
+      engine::Script<SWelcome>("SWelcome"),
+      engine::Script<SLoading>("SLoading"),
+      engine::Script<SNoMoney>("SNoMoney"),
+      engine::Script<SExitGame>("SExitGame"),
+      engine::Script<SExitNoMoney>("SExitNoMoney"),
+      engine::Script<SThankYou>("SThankYou"),
+      engine::Script<STandrexLogo>("STandrexLogo"),
+      engine::Script<SLight>("SLight"),
+      engine::Script<SWord>("SWord"),
+      engine::Script<SLEDword>("SLEDword"),
+      engine::Script<SBackground>("SBackground"),
   });
   return table;
 }
