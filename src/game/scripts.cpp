@@ -2,6 +2,9 @@
 // to the game means adding one line here.
 #include "game/scripts.h"
 
+#include "ads/adbanner.h"
+#include "ads/adinterstitial.h"
+#include "ads/scallcs.h"
 #include "display/sbackground.h"
 #include "display/sbetnum.h"
 #include "display/screditsnum.h"
@@ -38,6 +41,10 @@ const engine::ScriptTable& ScriptClasses() {
       engine::Script<SWord>("SWord"),
       engine::Script<SLEDword>("SLEDword"),
       engine::Script<SBackground>("SBackground"),
+      // Adverts.
+      engine::Script<SCallCS>("SCallCS"),
+      engine::Script<AdBanner>("AdBanner"),
+      engine::Script<AdInterstitial>("AdInterstitial"),
   });
   return table;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -345,6 +346,8 @@ class World {
   void Log(std::string_view line);
   void Quit() { quit_ = true; }
   bool isDebugBuild() const;
+  // Tests play a debug or a release build whichever way this one was compiled.
+  void OverrideDebugBuild(bool debug) { debugBuildOverride_ = debug; }
   void SetScreenNeverSleeps() { screenNeverSleeps_ = true; }
   bool screenNeverSleeps() const { return screenNeverSleeps_; }
   ads::AdService* ads() const { return services_.ads; }
@@ -374,6 +377,7 @@ class World {
   int nextId_ = 1;
   bool quit_ = false;
   bool screenNeverSleeps_ = false;
+  std::optional<bool> debugBuildOverride_;
   bool inFrame_ = false;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> order_;

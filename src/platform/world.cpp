@@ -126,6 +126,7 @@ World::~World() {
 AssetCatalog& World::catalog() { return library_->catalog(); }
 
 bool World::isDebugBuild() const {
+  if (debugBuildOverride_) return *debugBuildOverride_;
 #ifdef NDEBUG
   return false;
 #else

@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include "platform/ads/android_settings.h"
+#include "platform/ads/house_ads.h"
 #include "platform/store.h"
 
 namespace engine {
@@ -83,10 +85,14 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options, const ScriptTable& 
   else
     store_ = std::make_unique<FileStore>(options.storePath);
   library_ = std::make_shared<SceneLibrary>(options.sceneDir, scripts);
-  audio_ = std::make_unique<HeadlessAudio>(library_->catalog(), clock_);
+  audio_ = std::make_unique<HeadlessAudio>(library_->catalog(), gameClock_);
+  ads_ = ads::MakeAdService(options);
+  settings_ = std::make_unique<ads::FixedSettings>();
   Services services;
   services.store = store_.get();
   services.audio = audio_.get();
+  services.ads = ads_.get();
+  services.settings = settings_.get();
   world_ = std::make_unique<World>(library_, services, seed);
   scripts.ResetAllStatics();
   StateTable state = world_->State();
@@ -110,7 +116,13 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 void HeadlessRunner::Step(const InputState& input) {
-  world_->Frame(static_cast<float>(options_.dt), input);
+  // Behind an interstitial the game's frames and sounds wait, as on a phone, while the runner's
+  // clock runs on and the advert counts down to closing itself.
+  if (!ads_->PausesGame()) {
+    world_->Frame(static_cast<float>(options_.dt), input);
+    gameClock_ += options_.dt;
+  }
+  ads_->Advance(options_.dt);
   clock_ += options_.dt;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/ad_service.h"
 #include "platform/headless/script.h"
 #include "platform/options.h"
 #include "platform/scene_library.h"
@@ -44,11 +45,14 @@ class HeadlessRunner {
   std::ostream& err_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<HeadlessAudio> audio_;
+  std::unique_ptr<ads::AdService> ads_;  // outlives the world, whose advert controllers own its adverts
+  std::unique_ptr<ads::AndroidSettings> settings_;
   std::shared_ptr<SceneLibrary> library_;
   std::unique_ptr<World> world_;
   Snapshotter snapshots_;
   InputState idle_;  // the pointer stays where the last command left it
-  double clock_ = 0;
+  double clock_ = 0;      // the runner's clock: waits, watchdogs and the snapshot's time
+  double gameClock_ = 0;  // the game's own time, which stands still behind an interstitial
   bool ok_ = false;
 };
 
