@@ -20,6 +20,12 @@
 #include "display/swelcome.h"
 #include "display/swinnerpaidnum.h"
 #include "display/sword.h"
+#include "doubleup/sdoublebg.h"
+#include "doubleup/sdoupoker.h"
+#include "doubleup/sdublegirl.h"
+#include "doubleup/sdubleup.h"
+#include "doubleup/sdublewinlose.h"
+#include "doubleup/sdubleword.h"
 
 namespace game {
 
@@ -45,6 +51,13 @@ const engine::ScriptTable& ScriptClasses() {
       engine::Script<SCallCS>("SCallCS"),
       engine::Script<AdBanner>("AdBanner"),
       engine::Script<AdInterstitial>("AdInterstitial"),
+      // Double-up.
+      engine::Script<SDubleUp>("SDubleUp"),
+      engine::Script<SDouPoker>("SDouPoker"),
+      engine::Script<SDubleGirl>("SDubleGirl"),
+      engine::Script<SDubleWord>("SDubleWord"),
+      engine::Script<SDubleWinLose>("SDubleWinLose"),
+      engine::Script<SDoubleBG>("SDoubleBG"),
   });
   return table;
 }
