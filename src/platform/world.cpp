@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/ads/ad_service.h"
 #include "platform/scene_library.h"
 
 namespace engine {
@@ -335,6 +336,7 @@ StateTable World::State() const {
   library_->scripts().DescribeAllStatics(table);
   for (GameObject* o : order_)
     for (const auto& s : o->scripts_) s->DescribeFields(table);
+  if (services_.ads) services_.ads->DescribeState(table);
   return table;
 }
 

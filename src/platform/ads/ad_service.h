@@ -14,6 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class StateTable;
+}
+
 namespace ads {
 
 // Where the SDK anchors a banner.
@@ -130,6 +134,9 @@ class AdService {
   // The adverts' states for snapshots: banner none/loading/loaded/shown/hidden, interstitial
   // none/loading/loaded/showing.
   virtual nlohmann::json Describe() const = 0;
+  // The same as numbers, with counts of what the game asked for, so that scripted runs can wait
+  // for and check them ("Ads.banner", ...); nothing by default.
+  virtual void DescribeState(engine::StateTable&) {}
 };
 
 // Reads the Android secure settings (the "android_id" the debug test device id is made from).

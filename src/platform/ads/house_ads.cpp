@@ -67,11 +67,18 @@ class HouseAds::HouseBanner : public BannerView {
 
   void LoadAd(const AdRequest&) override {
     if (destroyed_) return;
+    ++owner_.counts_.bannerLoads;
     loaded_ = false;
     load_.Start(owner_.options_);
   }
-  void Show() override { visibility_ = Visibility::Shown; }
-  void Hide() override { visibility_ = Visibility::Hidden; }
+  void Show() override {
+    ++owner_.counts_.bannerShows;
+    visibility_ = Visibility::Shown;
+  }
+  void Hide() override {
+    ++owner_.counts_.bannerHides;
+    visibility_ = Visibility::Hidden;
+  }
   void Destroy() override {
     if (destroyed_) return;
     destroyed_ = true;
@@ -123,6 +130,7 @@ class HouseAds::HouseInterstitial : public InterstitialAd {
 
   void LoadAd(const AdRequest&) override {
     if (state_ == State::Destroyed || state_ == State::Showing) return;
+    ++owner_.counts_.interstitialLoads;
     state_ = State::Idle;
     load_.Start(owner_.options_);
   }
@@ -130,6 +138,7 @@ class HouseAds::HouseInterstitial : public InterstitialAd {
   // An interstitial is seen once: after it closes it has to be loaded again.
   void Show() override {
     if (state_ != State::Loaded) return;
+    ++owner_.counts_.interstitialShows;
     left_ = owner_.options_.countdown;
     state_ = left_ > 0 ? State::Showing : State::Idle;
   }
@@ -198,6 +207,24 @@ bool HouseAds::PausesGame() const { return InterstitialSecondsLeft().has_value()
 nlohmann::json HouseAds::Describe() const {
   return {{"banner", banners_.empty() ? "none" : banners_.back()->State()},
           {"interstitial", interstitials_.empty() ? "none" : interstitials_.back()->Describe()}};
+}
+
+void HouseAds::DescribeState(engine::StateTable& table) {
+  static const std::vector<std::string> kBanner{"none", "loading", "loaded", "shown", "hidden"};
+  static const std::vector<std::string> kInterstitial{"none", "loading", "loaded", "showing"};
+  const nlohmann::json now = Describe();
+  auto code = [](const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  counts_.banner = code(kBanner, now["banner"]);
+  counts_.interstitial = code(kInterstitial, now["interstitial"]);
+  table.Int("Ads.banner", &counts_.banner);
+  table.Int("Ads.interstitial", &counts_.interstitial);
+  table.Int("Ads.bannerLoads", &counts_.bannerLoads);
+  table.Int("Ads.bannerShows", &counts_.bannerShows);
+  table.Int("Ads.bannerHides", &counts_.bannerHides);
+  table.Int("Ads.interstitialLoads", &counts_.interstitialLoads);
+  table.Int("Ads.interstitialShows", &counts_.interstitialShows);
 }
 
 std::vector<HouseAds::VisibleBanner> HouseAds::VisibleBanners() const {

@@ -46,6 +46,10 @@ class HouseAds : public AdService {
   void Advance(double seconds) override;
   bool PausesGame() const override;
   nlohmann::json Describe() const override;
+  // "Ads.banner" 0 none, 1 loading, 2 loaded, 3 shown, 4 hidden; "Ads.interstitial" 0 none,
+  // 1 loading, 2 loaded, 3 showing; and the counts "Ads.bannerLoads", "Ads.bannerShows",
+  // "Ads.bannerHides", "Ads.interstitialLoads" and "Ads.interstitialShows" (shown for real).
+  void DescribeState(engine::StateTable& table) override;
 
   // Loads requested from now on complete, fail or never finish.
   void SetLoads(HouseAdsOptions::Loads loads) { options_.loads = loads; }
@@ -63,7 +67,12 @@ class HouseAds : public AdService {
  private:
   class HouseBanner;
   class HouseInterstitial;
+  struct Counts {
+    int banner = 0, interstitial = 0;  // the states as numbers, refreshed when described
+    int bannerLoads = 0, bannerShows = 0, bannerHides = 0, interstitialLoads = 0, interstitialShows = 0;
+  };
   HouseAdsOptions options_;
+  Counts counts_;
   std::vector<HouseBanner*> banners_;  // live, in creation order
   std::vector<HouseInterstitial*> interstitials_;
 };

@@ -146,6 +146,25 @@ TEST(HeadlessAdsTest, TheGameWaitsBehindTheInterstitialWhileTheRunnersClockRunsO
   EXPECT_EQ(after["ads"]["banner"], "loaded");
 }
 
+TEST(HeadlessAdsTest, ScriptsWaitForAndCheckTheAdvertsAsNumbers) {
+  engine::LaunchOptions o;
+  o.sceneDir = PA_TEST_DATA "/ads";
+  o.seed = 1;
+  o.adCountdown = 0.5;
+  std::ostringstream out, err;
+  engine::HeadlessRunner runner(o, game::ScriptClasses(), out, err);
+  ASSERT_TRUE(runner.ok()) << err.str();
+  EXPECT_EQ(runner.RunScript("expect Ads.banner == 0\nframes 1\nexpect Ads.banner == 1\nexpect Ads.bannerLoads == 1\n"
+                             "set SCallCS.CallAdInterstitial 1\nuntil Ads.interstitial == 2 within 1.1\n"
+                             "set SCallCS.CallAdInterstitial 2\nset SCallCS.CallAdBanner 2\nframes 1\n"
+                             "expect Ads.interstitial == 3\nexpect Ads.banner == 3\nexpect Ads.interstitialShows == 1\n"
+                             "until Ads.interstitial == 0 within 0.6\nset SCallCS.CallAdBanner 3\nframes 1\n"
+                             "expect Ads.banner == 4\nexpect Ads.bannerShows == 1\nexpect Ads.bannerHides == 1\n"
+                             "expect Ads.interstitialLoads == 1\n"),
+            engine::kRunOk)
+      << err.str();
+}
+
 TEST(HeadlessAdsTest, AdsOffNeverLoads) {
   engine::LaunchOptions o;
   o.sceneDir = PA_TEST_DATA "/ads";
