@@ -6,12 +6,11 @@
 #include <map>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 #include "platform/ads/android_settings.h"
 #include "platform/ads/house_ads.h"
-#include "platform/store.h"
+#include "platform/session.h"
 
 namespace engine {
 
@@ -72,18 +71,7 @@ class HeadlessAudio : public AudioOut {
 HeadlessRunner::HeadlessRunner(const LaunchOptions& options, const ScriptTable& scripts, std::ostream& out,
                                std::ostream& err)
     : options_(options), out_(out), err_(err) {
-  uint64_t seed;
-  if (options.seed) {
-    seed = *options.seed;
-  } else {
-    std::random_device rd;
-    seed = (static_cast<uint64_t>(rd()) << 32) ^ rd();
-    err_ << "poker-arcade: seed " << seed << " (repeat this run with --seed " << seed << ")\n";
-  }
-  if (options.storePath.empty())
-    store_ = std::make_unique<MemoryStore>();
-  else
-    store_ = std::make_unique<FileStore>(options.storePath);
+  store_ = OpenStore(options.storePath);
   library_ = std::make_shared<SceneLibrary>(options.sceneDir, scripts);
   audio_ = std::make_unique<HeadlessAudio>(library_->catalog(), gameClock_);
   ads_ = ads::MakeAdService(options);
@@ -93,22 +81,8 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options, const ScriptTable& 
   services.audio = audio_.get();
   services.ads = ads_.get();
   services.settings = settings_.get();
-  world_ = std::make_unique<World>(library_, services, seed);
-  scripts.ResetAllStatics();
-  StateTable state = world_->State();
-  for (const auto& [field, value] : options.presets) {
-    std::string error;
-    if (!WriteStateValue(state, field, value, &error)) {
-      err_ << "poker-arcade: " << error << "\n";
-      return;
-    }
-  }
-  std::vector<std::string> errors;
-  if (!world_->LoadScene("main.json", &errors)) {
-    for (const auto& e : errors) err_ << "poker-arcade: " << e << "\n";
-    return;
-  }
-  ok_ = true;
+  world_ = std::make_unique<World>(library_, services, ChooseSeed(options, /*announce=*/true, err_));
+  ok_ = StartWorld(*world_, scripts, options, err_);
 }
 
 HeadlessRunner::~HeadlessRunner() {
@@ -213,14 +187,12 @@ int HeadlessRunner::Execute(const Command& c) {
       return kRunOk;
     }
     case K::Dump: {
-      std::string text = snapshots_.Take(*world_, clock_).dump(1) + "\n";
       if (c.name.empty()) {
-        out_ << text;
+        out_ << snapshots_.Take(*world_, clock_).dump(1) << "\n";
         out_.flush();
         return kRunOk;
       }
-      std::ofstream f(c.name);
-      if (!(f << text)) return Fail(c, "cannot write '" + c.name + "'", kRunUsageError);
+      if (!WriteSnapshot(snapshots_, *world_, clock_, c.name)) return Fail(c, "cannot write '" + c.name + "'", kRunUsageError);
       return kRunOk;
     }
   }
@@ -260,10 +232,8 @@ int HeadlessRunner::Run() {
     }
     status = RunScript(text.str());
   }
-  if (!options_.snapshotOnExit.empty()) {
-    std::ofstream f(options_.snapshotOnExit);
-    f << snapshots_.Take(*world_, clock_).dump(1) << "\n";
-  }
+  if (!options_.snapshotOnExit.empty() && !WriteSnapshot(snapshots_, *world_, clock_, options_.snapshotOnExit))
+    err_ << "poker-arcade: cannot write the snapshot '" << options_.snapshotOnExit << "'\n";
   return status;
 }
 
