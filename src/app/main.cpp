@@ -5,6 +5,9 @@
 #include "game/scripts.h"
 #include "platform/headless/runner.h"
 #include "platform/options.h"
+#if PA_HAVE_SDL
+#include "platform/sdl/window.h"
+#endif
 
 int main(int argc, char** argv) {
   engine::LaunchOptions options;
@@ -27,8 +30,14 @@ int main(int argc, char** argv) {
       return errors.empty() ? 0 : 1;
     }
     case engine::LaunchOptions::Mode::Headless:
-    case engine::LaunchOptions::Mode::Window:  // the window backend joins here
       return engine::RunHeadless(options, scripts);
+    case engine::LaunchOptions::Mode::Window:
+#if PA_HAVE_SDL
+      return engine::RunWindow(options, scripts);
+#else
+      std::cerr << "poker-arcade: this build has no game window; run it with --headless\n";
+      return 1;
+#endif
   }
   return 0;
 }

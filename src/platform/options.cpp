@@ -32,6 +32,7 @@ bool ParseInteger(const std::string& s, T* out) {
 const char* UsageText() {
   return "usage: poker-arcade [--lang en|zh] [--size WxH] [--fullscreen] [--store PATH]\n"
          "                    [--ads off|house] [--ad-countdown SECONDS] [--snapshot-on-exit PATH]\n"
+         "                    [--exit-after-first-frame]\n"
          "       poker-arcade --headless [--seed N] [--dt SECONDS] [--store PATH] [--script PATH|-]\n"
          "                    [--frames N] [--lang en|zh] [--ads off|house] [--ad-countdown SECONDS]\n"
          "       poker-arcade --check-assets\n"
@@ -59,6 +60,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
       o.mode = LaunchOptions::Mode::Help;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
     } else if (flag == "--seed") {
       uint64_t s;
       if (!value(&v)) return false;
