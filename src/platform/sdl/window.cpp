@@ -10,6 +10,8 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/ads/android_settings.h"
+#include "platform/ads/house_ads.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/sound.h"
@@ -59,6 +61,8 @@ class GameWindow : public AssetCache {
   std::shared_ptr<SceneLibrary> library_;
   std::unique_ptr<sdl::MixerAudio> audio_;
   std::unique_ptr<sdl::Pictures> pictures_;
+  std::unique_ptr<ads::HouseAds> ads_;  // outlives the world, whose advert controllers own its adverts
+  std::unique_ptr<ads::AndroidSettings> settings_;
   std::unique_ptr<World> world_;
   sdl::PointerInput input_;
   Snapshotter snapshots_;
@@ -67,6 +71,7 @@ class GameWindow : public AssetCache {
   bool away_ = false;              // out of sight: no frames, no time, no sound
   bool screenSaverOff_ = false;
   Uint64 lastCounter_ = 0;
+  double clock_ = 0;  // seconds the game has been in sight, adverts included
 };
 
 GameWindow::GameWindow(const LaunchOptions& options, const ScriptTable& scripts) : options_(options) {
@@ -82,6 +87,10 @@ GameWindow::GameWindow(const LaunchOptions& options, const ScriptTable& scripts)
   services.store = store_.get();
   services.audio = audio_->ok() ? audio_.get() : nullptr;
   services.assets = this;
+  ads_ = ads::MakeAdService(options);
+  settings_ = std::make_unique<ads::MachineIdSettings>();
+  services.ads = ads_.get();
+  services.settings = settings_.get();
   world_ = std::make_unique<World>(library_, services, ChooseSeed(options, /*announce=*/false, std::cerr));
   UpdateSizes();
   if (!StartWorld(*world_, scripts, options, std::cerr)) {
@@ -140,7 +149,8 @@ std::string GameWindow::StorePath() const {
 }
 
 GameWindow::~GameWindow() {
-  world_.reset();  // objects stop their voices before the mixer closes
+  world_.reset();  // objects stop their voices and drop their adverts first
+  ads_.reset();
   audio_.reset();
   pictures_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -216,7 +226,11 @@ bool GameWindow::Tick() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const double elapsed = std::clamp((now - lastCounter_) / freq, 0.0, kMaxFrameSeconds);
   lastCounter_ = now;
-  world_->Frame(static_cast<float>(elapsed), input_.TakeFrame());
+  // Behind an interstitial the game's frames wait, as on a phone, while the advert counts down.
+  const InputState input = input_.TakeFrame();
+  if (!ads_->PausesGame()) world_->Frame(static_cast<float>(elapsed), input);
+  ads_->Advance(elapsed);
+  clock_ += elapsed;
   audio_->Update();
   if (world_->screenNeverSleeps() && !screenSaverOff_) {
     SDL_DisableScreenSaver();
@@ -244,7 +258,7 @@ void GameWindow::ReleaseUnused(const std::vector<bool>& textureInUse, const std:
 
 int GameWindow::Finish() {
   if (!options_.snapshotOnExit.empty() &&
-      !WriteSnapshot(snapshots_, *world_, world_->time(), options_.snapshotOnExit)) {
+      !WriteSnapshot(snapshots_, *world_, clock_, options_.snapshotOnExit)) {
     std::cerr << "poker-arcade: cannot write the snapshot '" << options_.snapshotOnExit << "'\n";
     return 1;
   }
