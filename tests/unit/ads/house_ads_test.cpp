@@ -115,12 +115,17 @@ TEST(HouseAdsTest, ADestroyedAdvertLeavesTheScreen) {
   EXPECT_EQ(house.Describe(), (nlohmann::json{{"banner", "none"}, {"interstitial", "none"}}));
 }
 
-// The runner with the advert scene: the game stands still behind the interstitial while the
-// runner's clock and the snapshot's time run on, and the advert closes itself.
-TEST(HeadlessAdsTest, TheGameWaitsBehindTheInterstitialWhileTheRunnersClockRunsOn) {
+engine::LaunchOptions AdsScene() {
   engine::LaunchOptions o;
   o.sceneDir = PA_TEST_DATA "/ads";
   o.seed = 1;
+  return o;
+}
+
+// The runner with the advert scene: the game stands still behind the interstitial while the
+// runner's clock and the snapshot's time run on, and the advert closes itself.
+TEST(HeadlessAdsTest, TheGameWaitsBehindTheInterstitialWhileTheRunnersClockRunsOn) {
+  engine::LaunchOptions o = AdsScene();
   o.adCountdown = 2;
   std::ostringstream out, err;
   engine::HeadlessRunner runner(o, game::ScriptClasses(), out, err);
@@ -147,9 +152,7 @@ TEST(HeadlessAdsTest, TheGameWaitsBehindTheInterstitialWhileTheRunnersClockRunsO
 }
 
 TEST(HeadlessAdsTest, ScriptsWaitForAndCheckTheAdvertsAsNumbers) {
-  engine::LaunchOptions o;
-  o.sceneDir = PA_TEST_DATA "/ads";
-  o.seed = 1;
+  engine::LaunchOptions o = AdsScene();
   o.adCountdown = 0.5;
   std::ostringstream out, err;
   engine::HeadlessRunner runner(o, game::ScriptClasses(), out, err);
@@ -166,9 +169,7 @@ TEST(HeadlessAdsTest, ScriptsWaitForAndCheckTheAdvertsAsNumbers) {
 }
 
 TEST(HeadlessAdsTest, AdsOffNeverLoads) {
-  engine::LaunchOptions o;
-  o.sceneDir = PA_TEST_DATA "/ads";
-  o.seed = 1;
+  engine::LaunchOptions o = AdsScene();
   o.ads = "off";
   std::ostringstream out, err;
   engine::HeadlessRunner runner(o, game::ScriptClasses(), out, err);
