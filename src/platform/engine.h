@@ -362,6 +362,8 @@ class World {
   GameObject* NewObject(std::string name);
   void MarkDestroyed(GameObject* object);
   void RunLoadHandlers(const std::vector<GameObject*>& created);
+  bool BetweenFrames() const { return !inFrame_ && loading_ == 0; }
+  void SweepBetweenFrames();
   void RunPendingCreates();
   void DispatchClick();
   void RemoveDestroyed();
@@ -379,6 +381,7 @@ class World {
   bool screenNeverSleeps_ = false;
   std::optional<bool> debugBuildOverride_;
   bool inFrame_ = false;
+  int loading_ = 0;  // load handlers running: a destroyed object stays until they are done
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> order_;
   std::vector<GameObject*> pendingCreate_;

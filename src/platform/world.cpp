@@ -178,10 +178,19 @@ class SceneBuilder {
 };
 
 void World::RunLoadHandlers(const std::vector<GameObject*>& created) {
+  // A load handler may destroy its own object (a second advert controller does): the object
+  // outlives the handlers and, between frames, goes once they have all run.
+  ++loading_;
   for (GameObject* o : created) {
     pendingCreate_.push_back(o);
     for (size_t i = 0; i < o->scripts_.size(); ++i) o->scripts_[i]->OnLoad();
   }
+  --loading_;
+}
+
+void World::SweepBetweenFrames() {
+  // Between frames there is no end of frame to wait for.
+  if (BetweenFrames()) RemoveDestroyed();
 }
 
 bool World::LoadScene(const std::string& file, std::vector<std::string>* errors) {
@@ -190,6 +199,7 @@ bool World::LoadScene(const std::string& file, std::vector<std::string>* errors)
   std::vector<GameObject*> made;
   for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
   RunLoadHandlers(made);
+  SweepBetweenFrames();
   return true;
 }
 
@@ -199,6 +209,7 @@ bool World::LoadSceneText(std::string_view json, const std::string& label, std::
   std::vector<GameObject*> made;
   for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
   RunLoadHandlers(made);
+  SweepBetweenFrames();
   return true;
 }
 
@@ -207,10 +218,11 @@ bool World::ChangeScene(const std::string& file, std::vector<std::string>* error
   if (!specs) return false;
   for (GameObject* o : order_)
     if (!o->keep_ && !(o->parent_ && o->parent_->keep_)) MarkDestroyed(o);
-  if (!inFrame_) RemoveDestroyed();
+  SweepBetweenFrames();
   std::vector<GameObject*> made;
   for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
   RunLoadHandlers(made);
+  SweepBetweenFrames();
   return true;
 }
 
@@ -224,13 +236,14 @@ GameObject* World::CreateFromTemplate(std::string_view resourcePath) {
   std::vector<GameObject*> made;
   GameObject* root = SceneBuilder::Build(*this, specs->front(), nullptr, &made);
   RunLoadHandlers(made);
+  if (root->destroyRequested_ && BetweenFrames()) root = nullptr;  // it destroyed itself on load
+  SweepBetweenFrames();
   return root;
 }
 
 void World::Destroy(GameObject* object) {
   MarkDestroyed(object);
-  // Between frames there is no end of frame to wait for.
-  if (!inFrame_) RemoveDestroyed();
+  SweepBetweenFrames();
 }
 
 void World::MarkDestroyed(GameObject* object) {
