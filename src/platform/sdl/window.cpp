@@ -12,6 +12,7 @@
 
 #include "platform/ads/android_settings.h"
 #include "platform/ads/house_ads.h"
+#include "platform/sdl/house_ads_view.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/sound.h"
@@ -48,6 +49,7 @@ class GameWindow : public AssetCache {
   void HandleEvent(const SDL_Event& e);
   void UpdateSizes();
   void SetAway(bool away);
+  void HoldSounds(bool hold);
   void ToggleFullscreen();
   void Draw();
   std::string StorePath() const;
@@ -63,6 +65,7 @@ class GameWindow : public AssetCache {
   std::unique_ptr<sdl::Pictures> pictures_;
   std::unique_ptr<ads::HouseAds> ads_;  // outlives the world, whose advert controllers own its adverts
   std::unique_ptr<ads::AndroidSettings> settings_;
+  std::unique_ptr<sdl::HouseAdsView> adsView_;
   std::unique_ptr<World> world_;
   sdl::PointerInput input_;
   Snapshotter snapshots_;
@@ -70,6 +73,7 @@ class GameWindow : public AssetCache {
   bool inBackground_ = false;      // the system sent the app to the background
   bool away_ = false;              // out of sight: no frames, no time, no sound
   bool screenSaverOff_ = false;
+  bool soundsHeld_ = false;        // out of sight or behind an interstitial
   Uint64 lastCounter_ = 0;
   double clock_ = 0;  // seconds the game has been in sight, adverts included
 };
@@ -89,6 +93,7 @@ GameWindow::GameWindow(const LaunchOptions& options, const ScriptTable& scripts)
   services.assets = this;
   ads_ = ads::MakeAdService(options);
   settings_ = std::make_unique<ads::MachineIdSettings>();
+  adsView_ = std::make_unique<sdl::HouseAdsView>(renderer_, options.sceneDir);
   services.ads = ads_.get();
   services.settings = settings_.get();
   world_ = std::make_unique<World>(library_, services, ChooseSeed(options, /*announce=*/false, std::cerr));
@@ -151,6 +156,7 @@ std::string GameWindow::StorePath() const {
 GameWindow::~GameWindow() {
   world_.reset();  // objects stop their voices and drop their adverts first
   ads_.reset();
+  adsView_.reset();
   audio_.reset();
   pictures_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -203,13 +209,20 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
 void GameWindow::SetAway(bool away) {
   if (away == away_) return;
   away_ = away;
-  if (away) {
-    audio_->Pause();
+  HoldSounds(away || ads_->PausesGame());
+  if (away)
     input_.Cancel();
-  } else {
-    audio_->Resume();
+  else
     lastCounter_ = SDL_GetPerformanceCounter();  // the time away does not count
-  }
+}
+
+void GameWindow::HoldSounds(bool hold) {
+  if (hold == soundsHeld_) return;
+  soundsHeld_ = hold;
+  if (hold)
+    audio_->Pause();
+  else
+    audio_->Resume();
 }
 
 bool GameWindow::Tick() {
@@ -226,10 +239,15 @@ bool GameWindow::Tick() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const double elapsed = std::clamp((now - lastCounter_) / freq, 0.0, kMaxFrameSeconds);
   lastCounter_ = now;
-  // Behind an interstitial the game's frames wait, as on a phone, while the advert counts down.
+  // Behind an interstitial the game's frames and sounds wait, as on a phone, while the advert
+  // counts down; the player's presses go to the advert's close control.
   const InputState input = input_.TakeFrame();
-  if (!ads_->PausesGame()) world_->Frame(static_cast<float>(elapsed), input);
+  if (ads_->PausesGame())
+    adsView_->Press(*ads_, world_->viewport(), input);
+  else
+    world_->Frame(static_cast<float>(elapsed), input);
   ads_->Advance(elapsed);
+  HoldSounds(ads_->PausesGame());
   clock_ += elapsed;
   audio_->Update();
   if (world_->screenNeverSleeps() && !screenSaverOff_) {
@@ -248,6 +266,7 @@ bool GameWindow::Tick() {
 
 void GameWindow::Draw() {
   sdl::DrawWorld(renderer_, *world_, *pictures_);
+  adsView_->Draw(*ads_, world_->viewport());
   SDL_RenderPresent(renderer_);
 }
 
