@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test of Poker Arcade: unit, scenario and real-window tests with warnings
-# as errors, the asset checks, then the tests again under AddressSanitizer and UBSan.
+# as errors, the asset checks, the tests again under AddressSanitizer and UBSan, then a minute of
+# fuzzing for each file the game reads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,3 +9,4 @@ cmake --workflow --preset ci
 build/ci/poker-arcade --check-assets
 /usr/bin/python3 tools/gen_assets.py --check
 cmake --workflow --preset debug
+tools/run-fuzzers.sh 60

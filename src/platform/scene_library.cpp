@@ -119,6 +119,21 @@ bool SafeRelative(const std::string& rel) {
 
 constexpr int kMaxDepth = 32;
 
+// Far deeper than any scene needs (32 levels of children are about 66 levels of JSON), and shallow
+// enough that copying the kept values (script fields) never runs out of stack.
+constexpr int kMaxJsonDepth = 256;
+
+// Parses JSON text, refusing text nested beyond kMaxJsonDepth without building it.
+json ParseBounded(std::string_view text, bool* tooDeep) {
+  *tooDeep = false;
+  json::parser_callback_t limit = [tooDeep](int depth, json::parse_event_t, json&) {
+    if (depth > kMaxJsonDepth) *tooDeep = true;
+    return !*tooDeep;
+  };
+  json j = json::parse(text.begin(), text.end(), limit, false);
+  return *tooDeep ? json(json::value_t::discarded) : j;
+}
+
 }  // namespace
 
 SceneLibrary::SceneLibrary(std::string root, ScriptTable scripts)
@@ -136,7 +151,12 @@ bool SceneLibrary::LoadSets(std::vector<std::string>* errors) {
     check.Fail("", reason);
     return false;
   }
-  json j = json::parse(text, nullptr, false);
+  bool tooDeep;
+  json j = ParseBounded(text, &tooDeep);
+  if (tooDeep) {
+    check.Fail("", "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+    return false;
+  }
   if (j.is_discarded() || !j.is_object()) {
     check.Fail("", "not a JSON object of picture lists");
     return false;
@@ -294,7 +314,12 @@ std::shared_ptr<const std::vector<ObjectSpec>> SceneLibrary::Parse(std::string_v
                                                                    std::vector<std::string>* errors) {
   Checker check(label, errors);
   LoadSets(errors);
-  json j = json::parse(text.begin(), text.end(), nullptr, false);
+  bool tooDeep;
+  json j = ParseBounded(text, &tooDeep);
+  if (tooDeep) {
+    check.Fail("", "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+    return nullptr;
+  }
   if (j.is_discarded()) {
     check.Fail("", "not valid JSON");
     return nullptr;
