@@ -30,8 +30,12 @@ OWNED = ["textures", "sounds", "Prefabs", "main.json", "sets.json"]
 
 
 def png_bytes(img, palette):
-    """PNG bytes of an RGBA picture; large flat pictures go out as 256-colour palettes."""
-    if palette:
+    """PNG bytes of an RGBA picture. palette False keeps full RGBA; True gives 256 colours
+    with alpha (fast octree); "opaque" gives 256 colours by median cut, which keeps the
+    large gradients of the whole-screen pictures free of bands."""
+    if palette == "opaque":
+        img = img.convert("RGB").quantize(colors=256, method=0)
+    elif palette:
         img = img.quantize(colors=256, method=2, dither=0)   # fast octree keeps the alpha
     buf = io.BytesIO()
     img.save(buf, format="PNG", optimize=True)
@@ -49,8 +53,8 @@ def build():
     files.update(numbered("cards", deck))
 
     backgrounds = {lang: table.background(lang) for lang in (1, 2)}
-    files["textures/table/background_zh.png"] = png_bytes(backgrounds[1], True)
-    files["textures/table/background_en.png"] = png_bytes(backgrounds[2], True)
+    files["textures/table/background_zh.png"] = png_bytes(backgrounds[1], "opaque")
+    files["textures/table/background_en.png"] = png_bytes(backgrounds[2], "opaque")
     left, right = table.led_masks(backgrounds[2])
     files["textures/led/frame_left.png"] = png_bytes(left, True)
     files["textures/led/frame_right.png"] = png_bytes(right, True)
@@ -71,15 +75,15 @@ def build():
     for name in sorted(SCREEN_BUTTONS):
         files.update(numbered("dialog/" + name[6:].lower(), screens.screen_button(name)))
 
-    files.update(numbered("screens/welcome", [screens.welcome(deck, lang) for lang in (1, 2, 0)]))
-    files.update(numbered("screens/thankyou", [screens.thank_you(deck, lang) for lang in (1, 2, 0)]))
-    files.update(numbered("screens/logo", [screens.maker_logo(lang) for lang in (1, 2, 0)]))
+    files.update(numbered("screens/welcome", [screens.welcome(deck, lang) for lang in (1, 2, 0)], "opaque"))
+    files.update(numbered("screens/thankyou", [screens.thank_you(deck, lang) for lang in (1, 2, 0)], "opaque"))
+    files.update(numbered("screens/logo", [screens.maker_logo(lang) for lang in (1, 2, 0)], "opaque"))
     files["textures/screens/loading.png"] = png_bytes(screens.loading(), True)
     files["textures/screens/nomoney.png"] = png_bytes(screens.no_money(), True)
     files["textures/screens/exitgame.png"] = png_bytes(screens.exit_game(), True)
     files["textures/screens/exitnomoney.png"] = png_bytes(screens.exit_no_money(), True)
 
-    files["textures/doubleup/frame.png"] = png_bytes(doubleup.frame(), True)
+    files["textures/doubleup/frame.png"] = png_bytes(doubleup.frame(), "opaque")
     files.update(numbered("doubleup/bg", [doubleup.backdrop(lang, phase) for lang in (1, 2) for phase in (0, 1)]))
     files.update(numbered("doubleup/hostess", doubleup.hostess_pictures()))
     files.update(numbered("doubleup/prompt", doubleup.prompts()))
@@ -87,7 +91,7 @@ def build():
 
     for name, (w, h) in sorted(ads.BANNERS.items()):
         files["textures/ads/%s.png" % name] = png_bytes(ads.banner(w, h), True)
-    files["textures/ads/interstitial.png"] = png_bytes(ads.interstitial(deck), True)
+    files["textures/ads/interstitial.png"] = png_bytes(ads.interstitial(deck), "opaque")
     files["textures/ads/close.png"] = png_bytes(ads.close_control(), False)
 
     for name, samples in sorted(sounds.all_sounds().items()):

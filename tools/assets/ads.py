@@ -2,7 +2,7 @@
 a full-screen interstitial for a product of ours, and its round close control."""
 
 from . import layout as L
-from .canvas import Canvas, mix
+from .canvas import Canvas
 from .cards import draw_mark, draw_suit
 from .screens import card_fan
 from .widgets import neon_text
@@ -31,12 +31,13 @@ def banner(w, h):
         c.text(w / 2, h * 0.875, "COMING SOON", h * 0.055, "#0a2a10", max_w=w * 0.45)
     else:
         draw_mark(c, h * 0.6, h / 2, h * 0.7, GOLD, "#0e0620")
-        neon_text(c, w / 2 + h * 0.4, h * 0.38, "POKER ARCADE DELUXE TABLES", h * 0.3, "#fff4c8", "#ff3fa0",
-                  max_w=w - h * 3.2)
-        c.text(w / 2 + h * 0.4, h * 0.75, "COMING SOON  ·  豪华牌桌即将推出", h * 0.2, "#9ad8ff",
-               max_w=w - h * 3.2)
+        # the text between the mark and the four suits
+        x0, x1 = h * 1.3, w - h * 2.1
+        neon_text(c, (x0 + x1) / 2, h * 0.38, "POKER ARCADE DELUXE TABLES", h * 0.3, "#fff4c8", "#ff3fa0",
+                  max_w=x1 - x0)
+        c.text((x0 + x1) / 2, h * 0.75, "COMING SOON  ·  豪华牌桌即将推出", h * 0.2, "#9ad8ff", max_w=x1 - x0)
         for i, suit in enumerate((0, 1, 2, 3)):
-            draw_suit(c, suit, w - h * (0.5 + 0.45 * (3 - i)), h / 2, h * 0.36,
+            draw_suit(c, suit, w - h * (0.35 + 0.42 * (3 - i)), h / 2, h * 0.34,
                       "#ff5a8a" if suit in (1, 3) else "#e8e0ff")
     return c.final()
 
@@ -45,8 +46,6 @@ def interstitial(deck):
     W, H = L.SCREEN_W, L.SCREEN_H
     c = Canvas(W, H, supersample=2)
     c.gradient(0, 0, W, H, [(0, "#0c3a2a"), (0.6, "#06261a"), (1, "#02120a")])
-    for i in range(12):
-        c.circle(80 + i * 80, 560, 22, fill=mix("#ffd34a", "#06261a", 0.75))
     card_fan(c, deck, [33, 37, 41, 45, 49], 512, 260, 120, spread=12, radius=420)
     neon_text(c, 512, 70, "POKER ARCADE", 60, "#fff4c8", "#ff3fa0", max_w=900, blur=3)
     neon_text(c, 512, 130, "DELUXE TABLES", 44, "#ffd34a", "#ff8a00", max_w=900, blur=3)

@@ -176,15 +176,34 @@ class Canvas:
         self.image.alpha_composite(part, dest=(x0, y0))
 
     # -- text -----------------------------------------------------------
-    def font_for(self, text, size, kind):
-        if has_cjk(text):
-            kind = "cjk"
-        return font(kind, size * self.k)
+    # Mixed captions ("HELD 保留") are drawn run by run: Latin in the DejaVu face asked
+    # for, Chinese in the Chinese face, on one shared baseline.
+    def _runs(self, text, size, kind):
+        runs = []
+        for ch in text:
+            cjk = has_cjk(ch)
+            if runs and (runs[-1][1] == cjk or ch == " "):
+                runs[-1][0] += ch
+            else:
+                runs.append([ch, cjk])
+        return [(t, font("cjk" if cjk else kind, size * self.k), cjk) for t, cjk in runs]
+
+    def _layout(self, text, size, kind):
+        """Runs with their x offsets (pixels), the total width and the shared baseline
+        offset below the text's middle line."""
+        runs = self._runs(text, size, kind)
+        x, placed = 0.0, []
+        for t, f, cjk in runs:
+            placed.append((t, f, cjk, x))
+            x += self.draw.textlength(t, font=f)
+        only_cjk = all(cjk for _, _, cjk in runs)
+        ascent, descent = font("cjk" if only_cjk else kind, size * self.k).getmetrics()
+        return placed, x, (ascent - descent) / 2
 
     def text_size(self, text, size, kind="bold"):
-        f = self.font_for(text, size, kind)
-        x0, y0, x1, y1 = self.draw.textbbox((0, 0), text, font=f)
-        return (x1 - x0) / self.k, (y1 - y0) / self.k
+        placed, width, _ = self._layout(text, size, kind)
+        heights = [self.draw.textbbox((0, 0), t, font=f)[3] for t, f, _, _ in placed]
+        return width / self.k, max(heights) / self.k
 
     def fit(self, text, size, max_w, kind="bold"):
         """The largest size not above `size` at which text is at most max_w units wide."""
@@ -194,15 +213,20 @@ class Canvas:
 
     def text(self, x, y, text, size, fill, kind="bold", anchor="mm", stroke=0,
              stroke_fill=None, max_w=None):
+        """Text anchored 'lm', 'mm' or 'rm' (left, centre, right of its middle line)."""
         if max_w is not None:
             size = self.fit(text, size, max_w, kind)
-        f = self.font_for(text, size, kind)
-        if has_cjk(text) and stroke == 0 and kind in ("bold", "serif", "mono"):
-            # the Chinese face has no bold weight: thicken it with a stroke of its own colour
-            stroke, stroke_fill = size * 0.035, fill
-        self.draw.text((x * self.k, y * self.k), text, font=f, fill=rgba(fill), anchor=anchor,
-                       stroke_width=int(round(stroke * self.k)),
-                       stroke_fill=rgba(stroke_fill) if stroke_fill is not None else None)
+        placed, width, baseline = self._layout(text, size, kind)
+        left = x * self.k - {"l": 0, "m": width / 2, "r": width}[anchor[0]]
+        base = y * self.k + baseline
+        for t, f, cjk, dx in placed:
+            sw, sf = stroke, stroke_fill
+            if cjk and stroke == 0 and kind in ("bold", "serif", "mono"):
+                # the Chinese face has no bold weight: thicken it with a stroke of its own colour
+                sw, sf = size * 0.035, fill
+            self.draw.text((left + dx, base), t, font=f, fill=rgba(fill), anchor="ls",
+                           stroke_width=int(round(sw * self.k)),
+                           stroke_fill=rgba(sf) if sf is not None else None)
 
     # -- layers ---------------------------------------------------------
     def layer(self):

@@ -111,7 +111,7 @@ def _corner(c, rank, suit):
     for upside in (False, True):
         layer = c.layer()
         squeezed_text(layer, 15, 17, label, 27, colour, 24, kind="serif")
-        draw_suit(layer, suit, 15, 39, 16, colour)
+        draw_suit(layer, suit, 15, 40, 18, colour)
         if upside:
             layer.image = layer.image.rotate(180)
         c.merge(layer)
@@ -158,7 +158,7 @@ def _figure(c, kind, suit, fw, fh):
     robe, trim, lining = COURT_COLOURS[suit]
     ink = "#161616"
     cx = fw * 0.52
-    head_y, head_r = fh * 0.47, fh * 0.15
+    head_y, head_r = fh * 0.40, fh * 0.19
     hair = {"K": "#e8e2d2", "Q": "#e0a83a", "J": "#7a4a22"}[kind]
 
     # shoulders and robe, reaching the cut between the two halves
@@ -253,7 +253,7 @@ def _figure(c, kind, suit, fw, fh):
                   outline=ink, width=0.4)
         c.rect(cx - head_r * 0.95, head_y - head_r * 0.78, cx + head_r * 0.95, head_y - head_r * 0.55,
                fill=trim, outline=ink, width=0.35)
-        c.poly([(cx + head_r * 0.6, head_y - head_r * 1.0), (cx + head_r * 1.9, head_y - head_r * 2.2),
+        c.poly([(cx + head_r * 0.6, head_y - head_r * 1.0), (cx + head_r * 1.7, head_y - head_r * 1.75),
                 (cx + head_r * 1.4, head_y - head_r * 1.0)], fill=lining, outline=ink, width=0.3)
         # a leaf-shaped halberd
         sx = cx - fw * 0.36

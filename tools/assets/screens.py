@@ -71,7 +71,7 @@ def _stage(ground=("#3a1a6a", "#120826")):
             x, y = L.SCREEN_W - 10 - (d - (L.SCREEN_W - 20 + L.SCREEN_H - 20)), L.SCREEN_H - 10
         else:
             x, y = 10, L.SCREEN_H - 10 - (d - (2 * (L.SCREEN_W - 20) + L.SCREEN_H - 20))
-        bulbs.append((x, y, "#ffd34a" if i % 2 else "#ff5a8a"))
+        bulbs.append((x, y, "#ffd34a"))
     halo = c.layer()
     for x, y, colour in bulbs:
         halo.circle(x, y, 4, fill=colour)

@@ -175,8 +175,30 @@ def _table(c):
         shadow.rect(x - cw / 2 + 2, py(L.CARD_Y) - ch / 2 + 4, x + cw / 2 + 2, py(L.CARD_Y) + ch / 2 + 4,
                     fill=(0, 0, 0, 150), r=8)
     c.merge(shadow, blur=4)
+    # stacks of chips on both sides of the card row
+    for x, base, n, colour in ((62, 372, 7, "#c8102e"), (118, 384, 4, "#1f5fbf"), (84, 430, 10, "#e8b84a"),
+                               (962, 372, 6, "#1f8f4f"), (906, 384, 9, "#c8102e"), (940, 430, 5, "#2a2a2a")):
+        _chip_stack(c, x, base, n, colour)
     # the line where the glossy table meets the boxes
     c.rect(150, py(213.5), 874, py(212.5), fill=rgba("#9ad0ff", 28))
+
+
+def _chip_stack(c, cx, base, count, colour, rx=24, ry=8, thick=5):
+    """A stack of casino chips standing on the felt, base being the picture y of its foot."""
+    c.glow(lambda l, col: l.ellipse(cx + 4, base + 2, rx + 4, ry + 2, fill=col), (0, 0, 0, 255), 3, 0.6)
+    edge = mix(colour, "#000000", 0.35)
+    for i in range(count):
+        y = base - i * thick
+        c.ellipse(cx, y, rx, ry, fill=edge)
+        c.rect(cx - rx, y - thick, cx + rx, y, fill=edge)
+        for k in range(-2, 3):                       # the white edge inlays
+            x = cx + k * rx * 0.4
+            c.rect(x - 2.2, y - thick + 1, x + 2.2, y - 1 + ry * (1 - (k * 0.4) ** 2) ** 0.5 * 0.8,
+                   fill="#f4f0e8")
+        c.ellipse(cx, y - thick, rx, ry, fill=colour, outline=edge, width=0.6)
+    top = base - count * thick
+    c.ellipse(cx, top, rx * 0.66, ry * 0.66, outline="#f4f0e8", width=1.2)
+    c.ellipse(cx, top, rx * 0.4, ry * 0.4, fill=mix(colour, "#ffffff", 0.25))
 
 
 def _meters(c, lang):
