@@ -116,6 +116,9 @@ class GMain : public engine::Behaviour {
   void ChkButton();             // raise the press switch named by LastHitName
   engine::Camera* FindCamera();
 
+  // Stores the credits under "Credit" in stored units (shown credits over the scale, truncated).
+  static void SaveCredits(engine::KeyValueStore& store);
+
   // --- Requests the buttons apply (all static: they act on the machine state only) ---
   // Bet: next level, 19 wraps to 1; Bet max locked exactly at 19; starts the indicator's change.
   static void BetUp();
