@@ -5,6 +5,7 @@
 #include "ads/adbanner.h"
 #include "ads/adinterstitial.h"
 #include "ads/scallcs.h"
+#include "core/gmain.h"
 #include "display/sbackground.h"
 #include "display/sbetnum.h"
 #include "display/screditsnum.h"
@@ -31,6 +32,8 @@ namespace game {
 
 const engine::ScriptTable& ScriptClasses() {
   static const engine::ScriptTable table(std::vector<engine::ScriptClass>{
+      // The machine core.
+      engine::Script<GMain>("GMain"),
       // Meters, screens, lamps and captions.
       engine::Script<SCreditsNum>("SCreditsNum"),
       engine::Script<SWinnerPaidNum>("SWinnerPaidNum"),
