@@ -41,7 +41,9 @@ start_display() {
 
 # start_game ARGS...: the game in the background with silent sound; sets WINDOW to its window id.
 start_game() {
-  SDL_AUDIODRIVER=dummy "$GAME" "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
+  # In a sanitizer build: SDL unloads the X11 libraries at exit, so LeakSanitizer can neither name
+  # nor suppress their own small leaks; our code's leaks are checked by the unit tests.
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} SDL_AUDIODRIVER=dummy "$GAME" "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Poker Arcade$' | head -1) ||
     fail "the game window did not appear"
