@@ -111,9 +111,13 @@ bool HeadlessRunner::PointOf(const Command& c, float* x, float* y) {
     *y = c.y;
     return true;
   }
+  return PointOver(c.name, x, y);
+}
+
+bool HeadlessRunner::PointOver(const std::string& name, float* x, float* y) {
   Camera* cam = world_->mainCamera();
   for (GameObject* o : world_->objects()) {
-    if (o->name() != c.name || !o->hasCollider() || o->destroyRequested() || !cam) continue;
+    if (o->name() != name || !o->hasCollider() || o->destroyRequested() || !cam) continue;
     cam->WorldToScreenPoint(o->position(), x, y);
     return true;
   }
@@ -150,12 +154,21 @@ int HeadlessRunner::Execute(const Command& c) {
       in.mouseY = idle_.mouseY = y;
       in.mouseDown = in.mouseHeld = true;
       const bool touch = c.kind == K::Touch || c.kind == K::TouchAt;
-      // On a phone a touch also reaches the game as mouse button 0 at the same point.
+      // On a phone a touch also reaches the game as mouse button 0 at the same point; with
+      // several fingers it is the first one's.
       if (touch) in.touches.push_back({0, TouchPhase::Began, x, y});
+      for (const std::string& other : c.moreFingers) {
+        float fx, fy;
+        if (!PointOver(other, &fx, &fy)) return Fail(c, "no live object named '" + other + "' has a collider", kRunUsageError);
+        in.touches.push_back({static_cast<int>(in.touches.size()), TouchPhase::Began, fx, fy});
+      }
       Step(in);
       if (touch && !world_->quitRequested()) {
         InputState up = idle_;
-        up.touches.push_back({0, TouchPhase::Ended, x, y});
+        for (Touch t : in.touches) {
+          t.phase = TouchPhase::Ended;
+          up.touches.push_back(t);
+        }
         Step(up);
       }
       if (c.kind == K::Hold) {

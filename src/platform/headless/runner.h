@@ -38,6 +38,7 @@ class HeadlessRunner {
   int Execute(const Command& c);
   void Step(const InputState& input);
   bool PointOf(const Command& c, float* x, float* y);
+  bool PointOver(const std::string& name, float* x, float* y);
   int Fail(const Command& c, const std::string& reason, int status);
 
   LaunchOptions options_;

@@ -67,10 +67,16 @@ bool ParseScript(std::string_view text, std::vector<Command>* out, std::string* 
       double n;
       if (!args(1) || !Number(w[1], &n) || n < 0 || n > 1e9 || n != std::floor(n)) return fail("frames takes a whole number N");
       c.count = static_cast<long long>(n);
-    } else if (verb == "click" || verb == "touch") {
-      c.kind = verb == "click" ? Command::Kind::Click : Command::Kind::Touch;
-      if (!args(1)) return fail(verb + " takes an object NAME");
+    } else if (verb == "click") {
+      c.kind = Command::Kind::Click;
+      if (!args(1)) return fail("click takes an object NAME");
       c.name = w[1];
+    } else if (verb == "touch") {
+      // Several names: one finger on each, all touching down in the same frame.
+      c.kind = Command::Kind::Touch;
+      if (w.size() < 2) return fail("touch takes one or more object NAMEs");
+      c.name = w[1];
+      c.moreFingers.assign(w.begin() + 2, w.end());
     } else if (verb == "hold") {
       c.kind = Command::Kind::Hold;
       if (!args(2) || !seconds(w[2], &c.seconds)) return fail("hold takes NAME SECONDS");

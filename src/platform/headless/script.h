@@ -19,6 +19,7 @@ struct Command {
   enum class Kind { Wait, Frames, Click, Hold, Touch, ClickAt, TouchAt, Set, Until, Expect, Dump } kind;
   int line = 0;
   std::string name;     // object name (click, hold, touch), field (set), path (dump)
+  std::vector<std::string> moreFingers;  // touch: further objects touched in the same frame
   double seconds = 0;   // wait, hold, until's "within"
   long long count = 0;  // frames
   float x = 0, y = 0;   // clickat, touchat (window pixels, top-left origin)

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptError{"expect Probe.Frames = 3\n", "line 1: expect takes FIELD OP NUMBER"},
                       ScriptError{"until Probe.Frames > 3 within\n", "line 1: until takes FIELD OP NUMBER [within SECONDS]"},
                       ScriptError{"click\n", "line 1: click takes an object NAME"},
+                      ScriptError{"touch\n", "line 1: touch takes one or more object NAMEs"},
+                      ScriptError{"touch Front Nope\n", "script line 1: no live object named 'Nope' has a collider"},
                       ScriptError{"frames 1\nclick Nope\n", "script line 2: no live object named 'Nope' has a collider"},
                       ScriptError{"click FrontChild\n", "no live object named 'FrontChild' has a collider"},
                       ScriptError{"expect Nothing.Here == 1\n", "script line 1: no state field 'Nothing.Here'"},
@@ -83,6 +85,30 @@ TEST(RunnerTest, ClicksAndTouchesGoThroughTheRealRayCast) {
     if (line.find(":click") != std::string::npos) clicks.push_back(line);
   // The touch reaches the game as mouse button 0 too; a point off every collider hits nothing.
   EXPECT_THAT(clicks, ::testing::ElementsAre("Front:click", "Back:click", "Front:click"));
+}
+
+TEST(RunnerTest, ATouchOfSeveralNamesPutsOneFingerOnEachInTheSameFrame) {
+  probe::Journal().clear();
+  engine::LaunchOptions o;
+  o.sceneDir = PA_TEST_DATA "/minimal";
+  o.seed = 3;
+  std::ostringstream out, err;
+  auto scripts = probe::Scripts();
+  engine::HeadlessRunner runner(o, scripts, out, err);
+  ASSERT_TRUE(runner.ok()) << err.str();
+  ASSERT_EQ(runner.RunScript("touch Front Back\n"), engine::kRunOk) << err.str();
+  // The last frame lifts both fingers where they came down; only the first acted as the mouse.
+  const auto& touches = runner.world().input().touches;
+  ASSERT_EQ(touches.size(), 2u);
+  EXPECT_EQ(touches[0].fingerId, 0);
+  EXPECT_EQ(touches[1].fingerId, 1);
+  EXPECT_EQ(touches[1].phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(runner.world().Raycast(runner.world().mainCamera()->ScreenPointToRay(touches[1].x, touches[1].y), 1000)->name(),
+            "Back");
+  std::vector<std::string> clicks;
+  for (const auto& line : probe::Journal())
+    if (line.find(":click") != std::string::npos) clicks.push_back(line);
+  EXPECT_THAT(clicks, ::testing::ElementsAre("Front:click"));
 }
 
 TEST(RunnerTest, HoldKeepsTheButtonDownForItsTime) {
