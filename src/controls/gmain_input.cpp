@@ -2,50 +2,18 @@
 // button under the pointer. Only the press switch is raised here; the button objects run the rest.
 #include <string_view>
 
+#include "controls/sbutton.h"
 #include "core/gmain.h"
 #include "display/sbetnum.h"
 
 namespace {
-
 constexpr float kPressRayLength = 1000;
-
-struct PressButton {
-  std::string_view name;
-  int* sw;
-  int* canP;  // null: the button has no lock
-};
-
-// In the order the names are tested; "ButtonBet" is served by the held-pointer path alone.
-const PressButton kPressButtons[] = {
-    {"ButtonStart", &GMain::ButtonStartSW, &GMain::ButtonStartCanP},
-    {"ButtonBetLine", &GMain::ButtonBetLineSW, &GMain::ButtonBetLineCanP},
-    {"ButtonBetMax", &GMain::ButtonBetMaxSW, &GMain::ButtonBetMaxCanP},
-    {"ButtonExit", &GMain::ButtonExitSW, &GMain::ButtonExitCanP},
-    {"ButtonStop1", &GMain::ButtonStop1SW, &GMain::ButtonStop1CanP},
-    {"ButtonStop2", &GMain::ButtonStop2SW, &GMain::ButtonStop2CanP},
-    {"ButtonStop3", &GMain::ButtonStop3SW, &GMain::ButtonStop3CanP},
-    {"ButtonScore", &GMain::ButtonScoreSW, &GMain::ButtonScoreCanP},
-    {"ButtonBig", &GMain::ButtonBigSW, &GMain::ButtonBigCanP},
-    {"ButtonSmall", &GMain::ButtonSmallSW, &GMain::ButtonSmallCanP},
-    {"ButtonAuto", &GMain::ButtonAutoSW, &GMain::ButtonAutoCanP},
-    {"ButtonYes", &GMain::ButtonYesSW, &GMain::ButtonYesCanP},
-    {"ButtonNo", &GMain::ButtonNoSW, &GMain::ButtonNoCanP},
-    {"ButtonChinese", &GMain::ButtonChineseSW, &GMain::ButtonChineseCanP},
-    {"ButtonEnglish", &GMain::ButtonEnglishSW, &GMain::ButtonEnglishCanP},
-    {"ButtonDouble", &GMain::ButtonDoubleSW, &GMain::ButtonDoubleCanP},
-    {"ButtonNoMoneyYes", &GMain::ButtonNoMoneyYesSW, &GMain::ButtonNoMoneyYesCanP},
-    {"ButtonExitNoMoneyYes", &GMain::ButtonExitNoMoneyYesSW, &GMain::ButtonExitNoMoneyYesCanP},
-    {"ButtonExitNoMoneyNo", &GMain::ButtonExitNoMoneyNoSW, &GMain::ButtonExitNoMoneyNoCanP},
-    {"ButtonWelcomeGo", &GMain::ButtonWelcomeGoSW, nullptr},
-    {"ButtonTksExit", &GMain::ButtonTksExitSW, nullptr},
-};
 
 // The object a press ray from `camera` through a screen point hits, or null.
 engine::GameObject* HitAt(engine::World& world, engine::Camera* camera, float x, float y) {
   if (!camera) return nullptr;
   return world.Raycast(camera->ScreenPointToRay(x, y), kPressRayLength);
 }
-
 }  // namespace
 
 engine::Camera* GMain::FindCamera() {
@@ -86,9 +54,7 @@ void GMain::ChkPressScreenButton() {
 
 // A press is dropped, not queued, when the button is locked or its last press still runs.
 void GMain::ChkButton() {
-  for (const PressButton& b : kPressButtons) {
-    if (LastHitName != b.name) continue;
-    if (*b.sw == 0 && (!b.canP || *b.canP == 0)) *b.sw = 1;
-    return;
-  }
+  const SButton::Kind* kind = SButton::KindNamed(LastHitName);
+  if (!kind || !kind->byRayPress) return;
+  if (*kind->sw == 0 && (!kind->canP || *kind->canP == 0)) *kind->sw = 1;
 }

@@ -5,6 +5,7 @@
 #include "ads/adbanner.h"
 #include "ads/adinterstitial.h"
 #include "ads/scallcs.h"
+#include "controls/sbutton.h"
 #include "core/gmain.h"
 #include "display/sbackground.h"
 #include "display/sbetnum.h"
@@ -27,6 +28,8 @@
 #include "doubleup/sdubleup.h"
 #include "doubleup/sdublewinlose.h"
 #include "doubleup/sdubleword.h"
+#include "table/sbox.h"
+#include "table/spoker.h"
 
 namespace game {
 
@@ -61,6 +64,10 @@ const engine::ScriptTable& ScriptClasses() {
       engine::Script<SDubleWord>("SDubleWord"),
       engine::Script<SDubleWinLose>("SDubleWinLose"),
       engine::Script<SDoubleBG>("SDoubleBG"),
+      // Controls and the card table.
+      engine::Script<SButton>("SButton"),
+      engine::Script<SPoker>("SPoker"),
+      engine::Script<SBox>("SBox"),
   });
   return table;
 }

@@ -1,5 +1,8 @@
 // A hold box under a card (or its mirror): shows whether the card makes a hand, is held, or is
 // part of the final winning hand.
+//
+// A marked box flashes between the two pictures of its mark with the shared 0.1 s phase; the
+// mirror boxes show a copy of the marks refreshed at every flash.
 #pragma once
 
 #include <array>
@@ -16,4 +19,11 @@ class SBox : public engine::Behaviour {
 
   static void ResetStatics();
   static void DescribeStatics(engine::StateTable& t);
+
+  static constexpr int kTextures = 6;  // two per mark, phase 0 then phase 1
+
+  int Name = 0;  // 0..4 the boxes left to right, 5..9 their mirrors
+
+  void OnCreate() override;
+  void OnFrame() override;
 };
