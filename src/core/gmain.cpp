@@ -227,7 +227,8 @@ void GMain::BetMax() {
 
 GMain::StartResult GMain::RequestStart(engine::KeyValueStore& store) {
   if (GameStep == 100 || GameStep == 320) {
-    if (Credits < TotalBet) return StartResult::Refused;
+    // While the bet indicator still plays a level change, TotalBet is the old level's stake.
+    if (Credits < TotalBet || SBetNum::SW != 0) return StartResult::Refused;
     Credits -= TotalBet;
     SaveCredits(store);
     ButtonStartCanP = ButtonBetCanP = ButtonBetMaxCanP = ButtonExitCanP = 1;

@@ -127,7 +127,7 @@ class GMain : public engine::Behaviour {
   // What a Start press turned out to be, so the button can play the matching sound.
   enum class StartResult {
     Ignored,   // nothing to do in this step
-    Refused,   // a deal with too few credits ("TolvanCantPress")
+    Refused,   // a deal with too few credits or during a level change ("TolvanCantPress")
     Dealt,     // stake paid, deal follows ("Brasko06")
     Drawn,     // the draw follows ("Brasko07")
     Collected  // the win is being counted, or hurried

@@ -85,6 +85,34 @@ TEST_F(ButtonActionTest, ABetPressAfterTheDealStartedKeepsTheLevel) {
   EXPECT_EQ(w.NewSounds().size(), 2u);
 }
 
+// Bet max and start pressed in one frame, in either order of the button objects: the hand is
+// never staked at one level and paid from another.
+class SameFrameBetAndDealTest : public ButtonActionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SameFrameBetAndDealTest, TheStakeAlwaysMatchesTheLevel) {
+  const bool startFirst = GetParam();
+  std::vector<std::string> objects = {panel::Button("ButtonBetMax", 100), panel::Button("ButtonStart", 200, "@start")};
+  if (startFirst) std::swap(objects[0], objects[1]);
+  panel::World w(objects);
+  ASSERT_TRUE(w.ok());
+  w.Frame();
+  GMain::ButtonBetMaxSW = 1;
+  GMain::ButtonStartSW = 1;
+  w.Frame();
+  if (startFirst) {
+    EXPECT_EQ(GMain::GameStep, 110);
+    EXPECT_EQ(GMain::Credits, 9990);
+    EXPECT_EQ(GMain::Bet, 1);
+  } else {
+    EXPECT_EQ(GMain::GameStep, 100) << "refused while the new level's stake is not yet set";
+    EXPECT_EQ(GMain::Credits, 10000);
+    EXPECT_EQ(GMain::Bet, 19);
+    EXPECT_THAT(w.NewSounds(), ::testing::Contains("ButtonStart:TolvanCantPress"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SameFrameBetAndDealTest, ::testing::Bool());
+
 TEST_F(ButtonActionTest, ExitOpensTheExitScreenAtCompletionAndLocksThePanel) {
   panel::World w({panel::Button("ButtonExit", 100)});
   ASSERT_TRUE(w.ok());
