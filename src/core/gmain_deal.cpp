@@ -35,9 +35,10 @@ class Dealer {
 
   bool InPlan(int t) const { return std::find(bak_.begin(), bak_.end(), t) != bak_.end(); }
 
+  // Only the placed entry's rank number changes.
   void Place(int k, int code) {
     bak_[k] = code;
-    g_.PokerBakNum_Proc();
+    g_.PokerBakNum1[k] = cards::kRankNumber[code];
   }
 
   // A card of the rank in suit 0 or 1, or in suit 2 or 3, each with chance 1/2.
