@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/scallcs.h"
 #include "controls/sbutton.h"
-#include "core/gmain.h"
 #include "game/scripts.h"
 #include "platform/scene_library.h"
 #include "platform/store.h"
@@ -25,11 +23,8 @@ class DisplayWorld {
   explicit DisplayWorld(const std::string& objectsJson = "")
       : lib_(std::make_shared<engine::SceneLibrary>(PA_TEST_DATA "/display", game::ScriptClasses())),
         world_(lib_, engine::Services{&store_}, 7) {
-    // The machine state, panel phase and advert mailbox these classes read and post into start
-    // fresh here too, whether or not their owners are bound in the script table yet.
-    GMain::ResetStatics();
+    // The panel's flash phase starts fresh here too, whether or not the buttons are bound yet.
     SButton::ResetStatics();
-    SCallCS::ResetStatics();
     std::vector<std::string> errors;
     bool ok = world_.LoadSceneText(R"({"objects":[)" + objectsJson + "]}", "test", &errors);
     EXPECT_TRUE(ok);

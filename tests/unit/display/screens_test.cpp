@@ -202,4 +202,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLanguageTest,
                                            LanguageCase{"Prefabs/ThankYou", "ThankYou", 1.2},
                                            LanguageCase{"Prefabs/PelkLogo", "PelkLogo", 1.2}));
 
+// With the machine itself: out of credits at the bet step gives one offer, however long it is up.
+TEST(NoMoneyTest, TheMachineOpensNoSecondOfferWhileOneIsUp) {
+  DisplayWorld w(R"({"name":"GMain","script":"GMain","position":[0,0,0],"audio":{"Brasko08":"sounds/beep.wav",
+                     "Brasko10":"sounds/beep.wav","Brasko11":"sounds/beep.wav","TolvanScore":"sounds/beep.wav"}})");
+  w.Frames(2);
+  ASSERT_EQ(GMain::GameStep, 100);
+  GMain::Credits = 0;
+  auto offers = [&] {
+    int n = 0;
+    for (engine::GameObject* o : w.world().objects()) n += o->name() == "NoMoney" && !o->destroyRequested();
+    return n;
+  };
+  for (int i = 0; i < 300; ++i) {
+    w.Frames(1);
+    ASSERT_LE(offers(), 1) << "frame " << i;
+  }
+  EXPECT_EQ(offers(), 1);
+  EXPECT_EQ(SNoMoney::SW, 1);
+}
+
 }  // namespace
