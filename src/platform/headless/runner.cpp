@@ -162,6 +162,8 @@ int HeadlessRunner::Execute(const Command& c) {
         if (!PointOver(other, &fx, &fy)) return Fail(c, "no live object named '" + other + "' has a collider", kRunUsageError);
         in.touches.push_back({static_cast<int>(in.touches.size()), TouchPhase::Began, fx, fy});
       }
+      for (const auto& [fx, fy] : c.morePoints)
+        in.touches.push_back({static_cast<int>(in.touches.size()), TouchPhase::Began, fx, fy});
       Step(in);
       if (touch && !world_->quitRequested()) {
         InputState up = idle_;

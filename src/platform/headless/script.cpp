@@ -32,6 +32,8 @@ bool Number(const std::string& s, double* out) {
   return ec == std::errc() && p == e && std::isfinite(*out);
 }
 
+constexpr size_t kMaxFingers = 10;
+
 bool IsOp(const std::string& s) {
   return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
 }
@@ -83,11 +85,21 @@ bool ParseScript(std::string_view text, std::vector<Command>* out, std::string* 
       c.name = w[1];
     } else if (verb == "clickat" || verb == "touchat") {
       c.kind = verb == "clickat" ? Command::Kind::ClickAt : Command::Kind::TouchAt;
-      double x, y;
-      if (!args(2) || !Number(w[1], &x) || !Number(w[2], &y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
-        return fail(verb + " takes X Y in pixels");
-      c.x = static_cast<float>(x);
-      c.y = static_cast<float>(y);
+      // touchat may name several points: fingers that touch down in the same frame.
+      const size_t points = verb == "touchat" ? kMaxFingers : 1;
+      if (w.size() < 3 || w.size() % 2 == 0 || (w.size() - 1) / 2 > points)
+        return fail(verb == "touchat" ? "touchat takes X Y in pixels, for up to 10 fingers" : "clickat takes X Y in pixels");
+      for (size_t i = 1; i < w.size(); i += 2) {
+        double x, y;
+        if (!Number(w[i], &x) || !Number(w[i + 1], &y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
+          return fail(verb + " takes X Y in pixels");
+        if (i == 1) {
+          c.x = static_cast<float>(x);
+          c.y = static_cast<float>(y);
+        } else {
+          c.morePoints.emplace_back(static_cast<float>(x), static_cast<float>(y));
+        }
+      }
     } else if (verb == "set") {
       c.kind = Command::Kind::Set;
       if (!args(2) || !Number(w[2], &c.value)) return fail("set takes FIELD VALUE");

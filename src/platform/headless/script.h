@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ struct Command {
   double seconds = 0;   // wait, hold, until's "within"
   long long count = 0;  // frames
   float x = 0, y = 0;   // clickat, touchat (window pixels, top-left origin)
+  std::vector<std::pair<float, float>> morePoints;  // touchat: further points touched in the same frame
   double value = 0;     // set
   Condition cond;       // until, expect
 };
