@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -75,7 +76,12 @@ int main(int argc, char** argv) {
       SDL_RenderCopyF(renderer, q.texture, nullptr, &dest);
     }
     SDL_RenderPresent(renderer);
-    if (exitAfterFirstFrame) break;
+    if (exitAfterFirstFrame) {
+      const auto shown = std::chrono::system_clock::now().time_since_epoch();
+      std::fprintf(stderr, "bench_window_bare: first frame shown at %lld ns\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+      break;
+    }
     const double left_s = 1.0 / 60 - (SDL_GetPerformanceCounter() - start) / freq;
     if (left_s > 0.001) SDL_Delay(static_cast<Uint32>(left_s * 1000));
   }

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Measures the game window against the bare SDL2 program in one run, under Xvfb with silent
-# sound: start-up to the first frame on screen (median of 5), peak resident memory, CPU while
+# sound: start-up to the first frame on screen (median of 9), peak resident memory, CPU while
 # idle at the title for 10 s, and the size of the committed scene assets. Prints the figures with
 # the targets and exits 1 if one is missed.
 #
@@ -15,48 +15,61 @@ BARE_BIN=$BUILD/bench/window/bench_window_bare
 [[ -f "$SCENE/main.json" ]] || fail "no scene at $SCENE"
 export SDL_AUDIODRIVER=dummy
 
-# The pictures the scene shows when it loads, far to near, for the bare program.
-/usr/bin/python3 - "$SCENE" >"$WORK/pictures.txt" <<'PY'
-import json, os, sys
-root = sys.argv[1]
-sets_path = os.path.join(root, "sets.json")
-sets = json.load(open(sets_path)) if os.path.exists(sets_path) else {}
-drawn = []
-def visit(o):
-    textures = o.get("textures", [])
-    if isinstance(textures, str):
-        textures = sets[textures[1:]]
-    index = o.get("texture", 0)
-    if o.get("visible", True) and textures and index is not None:
-        x, y, z = o["position"]
-        sx, sy = o.get("scale", [1, 1, 1])[:2]
-        drawn.append((-z, len(drawn), os.path.join(root, textures[index]), x, y, abs(sx), abs(sy)))
-    for c in o.get("children", []):
-        visit(c)
-for o in json.load(open(os.path.join(root, "main.json")))["objects"]:
-    visit(o)
-for _, _, path, x, y, w, h in sorted(drawn, key=lambda d: (d[0], d[1])):
-    print(path, x, y, w, h)
-PY
-
 start_display 1280x800
 
 GAME_CMD=("$GAME_BIN" --scene "$SCENE" --store "$WORK/store.json" --seed 1)
 BARE_CMD=("$BARE_BIN" "$WORK/pictures.txt")
 
-# startup VAR COMMAND...: median seconds from exec to the end of a run that stops after its first
-# frame, into VAR.
-startup() {
-  local var=$1 runs=() t0 t1
-  shift
-  for _ in 1 2 3 4 5; do
-    t0=$(date +%s%N)
-    "$@" --exit-after-first-frame >/dev/null 2>>"$WORK/game.err" || fail "$1 did not start"
-    t1=$(date +%s%N)
-    runs+=($(( (t1 - t0) / 1000 )))
-  done
-  printf -v "$var" '%s' "$(printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p | awk '{ printf "%.4f", $1 / 1e6 }')"
+# The pictures the game shows at the title, far to near, for the bare program: the objects of
+# the game's own snapshot after 4 s, with their picture files and heights from the scene data.
+"${GAME_CMD[@]}" --snapshot-on-exit "$WORK/title.json" >/dev/null 2>>"$WORK/game.err" &
+title_pid=$!
+sleep 4
+kill -TERM "$title_pid"
+wait "$title_pid" || fail "the game did not run to its title"
+/usr/bin/python3 - "$SCENE" "$WORK/title.json" >"$WORK/pictures.txt" <<'PY'
+import glob, json, os, sys
+root, snapshot = sys.argv[1:3]
+sets_path = os.path.join(root, "sets.json")
+sets = json.load(open(sets_path)) if os.path.exists(sets_path) else {}
+specs = {}
+def visit(o):
+    textures = o.get("textures", [])
+    specs.setdefault(o["name"], (sets[textures[1:]] if isinstance(textures, str) else textures,
+                                 abs(o.get("scale", [1, 1, 1])[1])))
+    for c in o.get("children", []):
+        visit(c)
+for f in [os.path.join(root, "main.json")] + sorted(glob.glob(os.path.join(root, "Prefabs", "*.json"))):
+    for o in json.load(open(f))["objects"]:
+        visit(o)
+drawn = [o for o in json.load(open(snapshot))["objects"] if o["visible"] and o["texture"] is not None]
+drawn = sorted(enumerate(drawn), key=lambda d: (-d[1]["z"], d[0]))
+for _, o in drawn:
+    textures, height = specs[o["name"]]
+    print(os.path.join(root, textures[o["texture"]]), o["x"], o["y"], abs(o["scaleX"]), height)
+PY
+
+# first_frame COMMAND...: milliseconds from exec to the first frame on screen, which the program
+# reports with --exit-after-first-frame.
+first_frame() {
+  local t0 t1
+  t0=$(date +%s%N)
+  "$@" --exit-after-first-frame >/dev/null 2>"$WORK/first.err" || fail "$1 did not start"
+  t1=$(sed -n 's/.*first frame shown at \([0-9]*\) ns.*/\1/p' "$WORK/first.err")
+  [[ -n "$t1" ]] || fail "$1 did not report its first frame"
+  echo $(( (t1 - t0) / 1000000 ))
 }
+
+# Start-up: the median of 9 runs each, the two programs taking turns so that a busy moment of the
+# machine falls on both alike.
+game_runs=() bare_runs=()
+for _ in $(seq 9); do
+  game_runs+=("$(first_frame "${GAME_CMD[@]}")")
+  bare_runs+=("$(first_frame "${BARE_CMD[@]}")")
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n 5p | awk '{ printf "%.3f", $1 / 1000 }'; }
+game_start=$(median "${game_runs[@]}")
+bare_start=$(median "${bare_runs[@]}")
 
 # idle PREFIX COMMAND...: CPU seconds per second over 10 s at the title (after 3 s to settle) into
 # PREFIX_cpu, peak resident kilobytes into PREFIX_rss.
@@ -83,8 +96,6 @@ idle() {
   printf -v "${prefix}_rss" '%s' "$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$WORK/$prefix.time")"
 }
 
-startup game_start "${GAME_CMD[@]}"
-startup bare_start "${BARE_CMD[@]}"
 idle game "${GAME_CMD[@]}"
 idle bare "${BARE_CMD[@]}"
 assets=$(du -sb "$SCENE" | cut -f1)
@@ -93,7 +104,7 @@ pictures=$(wc -l <"$WORK/pictures.txt")
 awk -v gs="$game_start" -v bs="$bare_start" -v gc="$game_cpu" -v bc="$bare_cpu" -v gr="$game_rss" \
   -v br="$bare_rss" -v as="$assets" -v n="$pictures" -v scene="$SCENE" 'BEGIN {
   ok = 1
-  printf "window benchmark: %d pictures at the title of %s\n", n, scene
+  printf "window benchmark: the %d pictures of the title of %s\n", n, scene
   printf "%-26s %12s %12s   %s\n", "", "poker-arcade", "bare SDL2", "target"
   v = gs <= 1.3 * bs; ok = ok && v
   printf "%-26s %10.3f s %10.3f s   <= 1.3 x bare (%.2f x) %s\n", "start-up to first frame", gs, bs, gs / bs, (v ? "ok" : "MISSED")

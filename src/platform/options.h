@@ -22,7 +22,7 @@ struct LaunchOptions {
   double adCountdown = 5.0;               // seconds the house interstitial counts down
   int width = 1024, height = 600;         // window size at start
   bool fullscreen = false;
-  bool exitAfterFirstFrame = false;       // window: quit once the first frame is shown (start-up timing)
+  bool exitAfterFirstFrame = false;       // window: report when the first frame is shown, then quit
   // State set before the scene loads ("GMain.ChineseOrEnglish" = 1 for --lang zh).
   std::vector<std::pair<std::string, int>> presets;
 };

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
 
@@ -256,7 +257,13 @@ bool GameWindow::Tick() {
   }
   if (world_->quitRequested()) return false;
   Draw();
-  if (options_.exitAfterFirstFrame) return false;
+  if (options_.exitAfterFirstFrame) {
+    // Start-up timing compares this moment with the launch, so shutting down is not counted.
+    const auto shown = std::chrono::system_clock::now().time_since_epoch();
+    std::cerr << "poker-arcade: first frame shown at "
+              << std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count() << " ns\n";
+    return false;
+  }
   // Vsync has usually paced the frame already; otherwise sleep out the rest of it.
   const double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
   const double left = 1.0 / kFramesPerSecond - spent;
