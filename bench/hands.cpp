@@ -69,6 +69,7 @@ struct DealingMachine {
     core.clips.clear();
     auto lib = std::make_shared<engine::SceneLibrary>(".", engine::ScriptTable({core}));
     world = std::make_unique<engine::World>(lib, engine::Services{&store}, 42);
+    world->SetLogEcho(false);  // the royal-flush plan logs a line per refused filler
     std::vector<std::string> errors;
     world->LoadSceneText(R"({"objects":[{"name":"GMain","script":"GMain","position":[0,0,0]}]})", "bench", &errors);
     g = world->FindObject("GMain")->GetScript<GMain>();

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -274,15 +273,17 @@ class AssetCatalog {
   std::map<std::string, int> textureIds_, clipIds_;
 };
 
-// The engine-wide random source: unbiased uniform integers from one seedable generator.
+// The engine-wide random source: unbiased uniform integers from one seedable generator
+// (xoshiro256** seeded through splitmix64; Lemire's multiply-and-reject for the range).
 class Random {
  public:
-  explicit Random(uint64_t seed) : gen_(seed) {}
+  explicit Random(uint64_t seed) { Seed(seed); }
   int Range(int a, int b);  // uniform over a..b inclusive
-  void Seed(uint64_t seed) { gen_.seed(seed); }
+  void Seed(uint64_t seed);
 
  private:
-  std::mt19937_64 gen_;
+  uint64_t Next();
+  uint64_t s_[4];
 };
 
 // A sound started by a script, for snapshots and tests.
@@ -344,6 +345,7 @@ class World {
   KeyValueStore& store() { return *services_.store; }
   int RandomRange(int a, int b) { return random_.Range(a, b); }
   void Log(std::string_view line);
+  void SetLogEcho(bool on) { logEcho_ = on; }  // benchmarks and tools keep stderr quiet
   void Quit() { quit_ = true; }
   bool isDebugBuild() const;
   // Tests play a debug or a release build whichever way this one was compiled.
@@ -378,6 +380,7 @@ class World {
   int64_t frame_ = 0;
   int nextId_ = 1;
   bool quit_ = false;
+  bool logEcho_ = true;
   bool screenNeverSleeps_ = false;
   std::optional<bool> debugBuildOverride_;
   bool inFrame_ = false;

@@ -30,14 +30,47 @@ int AssetCatalog::ClipId(const std::string& relPath) {
   return it->second;
 }
 
+void Random::Seed(uint64_t seed) {
+  for (uint64_t& word : s_) {
+    uint64_t z = (seed += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    word = z ^ (z >> 31);
+  }
+}
+
+uint64_t Random::Next() {
+  auto rotl = [](uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+  const uint64_t result = rotl(s_[1] * 5, 7) * 9;
+  const uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = rotl(s_[3], 45);
+  return result;
+}
+
+namespace {
+__extension__ typedef unsigned __int128 Wide;
+}  // namespace
+
 int Random::Range(int a, int b) {
   if (b < a) std::swap(a, b);
-  // Rejection sampling keeps every value of the range equally likely.
+  // The high word of random x span is uniform once the few low words that would favour some
+  // values are rejected; the division runs only in that rare case.
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
-  const uint64_t limit = std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % span;
-  uint64_t r;
-  do r = gen_(); while (r >= limit);
-  return static_cast<int>(a + static_cast<int64_t>(r % span));
+  Wide m = static_cast<Wide>(Next()) * span;
+  uint64_t low = static_cast<uint64_t>(m);
+  if (low < span) {
+    const uint64_t threshold = (0 - span) % span;
+    while (low < threshold) {
+      m = static_cast<Wide>(Next()) * span;
+      low = static_cast<uint64_t>(m);
+    }
+  }
+  return static_cast<int>(a + static_cast<int64_t>(m >> 64));
 }
 
 Ray Camera::ScreenPointToRay(float sx, float sy) const {
@@ -137,8 +170,8 @@ bool World::isDebugBuild() const {
 
 void World::Log(std::string_view line) {
   log_.emplace_back(line);
-  std::fprintf(stdout, "%.*s\n", static_cast<int>(line.size()), line.data());
-  std::fflush(stdout);
+  // Echoed on stderr, like a debug console: stdout belongs to the runner's snapshots.
+  if (logEcho_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 GameObject* World::NewObject(std::string name) {
