@@ -133,7 +133,6 @@ long long FramesFor(double seconds, double dt) {
 
 int HeadlessRunner::Execute(const Command& c) {
   using K = Command::Kind;
-  const StateTable state = world_->State();
   std::string error;
   switch (c.kind) {
     case K::Wait:
@@ -180,12 +179,14 @@ int HeadlessRunner::Execute(const Command& c) {
       return kRunOk;
     }
     case K::Set:
-      if (!WriteStateValue(state, c.name, c.value, &error)) return Fail(c, error, kRunUsageError);
+      // The state table is built only for the commands that read or write it: it is the largest
+      // cost of a one-frame command.
+      if (!WriteStateValue(world_->State(), c.name, c.value, &error)) return Fail(c, error, kRunUsageError);
       return kRunOk;
     case K::Expect:
     case K::Until: {
       double actual;
-      if (!ReadStateValue(state, c.cond.field, &actual, &error)) return Fail(c, error, kRunUsageError);
+      if (!ReadStateValue(world_->State(), c.cond.field, &actual, &error)) return Fail(c, error, kRunUsageError);
       const long long limit = c.kind == K::Until ? FramesFor(c.seconds, options_.dt) : 0;
       for (long long i = 0; !c.cond.Holds(actual); ++i) {
         if (i >= limit || world_->quitRequested()) {
