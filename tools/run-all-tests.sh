@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test of Poker Arcade: unit, scenario and real-window tests with warnings
 # as errors, the asset checks, the tests again under AddressSanitizer and UBSan, then a minute of
-# fuzzing for each file the game reads.
+# fuzzing for each file the game reads. The reliability tests run with the others: the kill test
+# (200 kills) in the ci build, the monkey soak (a million frames) in the sanitized debug build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
