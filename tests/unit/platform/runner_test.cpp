@@ -52,6 +52,7 @@ struct ScriptError {
   const char* script;
   const char* message;
 };
+void PrintTo(const ScriptError& e, std::ostream* os) { *os << e.message; }
 
 class RunnerScriptErrorTest : public ::testing::TestWithParam<ScriptError> {};
 

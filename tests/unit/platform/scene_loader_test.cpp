@@ -26,6 +26,7 @@ struct Case {
   const char* json;
   const char* message;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
 class LoaderErrorTest : public ::testing::TestWithParam<Case> {};
 

@@ -58,9 +58,11 @@ TEST_F(StoreTest, ALeftoverTemporaryFromACrashIsIgnoredAndReplaced) {
 }
 
 struct BadFile {
+  const char* name;
   const char* text;
   const char* reason;
 };
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
 
 class CorruptStoreTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -79,13 +81,13 @@ TEST_P(CorruptStoreTest, IsKeptAsideWithAWarningAndTheGameStartsWithoutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptStoreTest,
-                         ::testing::Values(BadFile{"{\"Credit\": 10", "not a JSON object"},
-                                           BadFile{"", "not a JSON object"},
-                                           BadFile{"[1000]", "not a JSON object"},
-                                           BadFile{"{\"Credit\": 2147483648}", "not a 32-bit integer"},
-                                           BadFile{"{\"Credit\": -2147483649}", "not a 32-bit integer"},
-                                           BadFile{"{\"Credit\": 10.5}", "not a 32-bit integer"},
-                                           BadFile{"{\"Credit\": \"1000\"}", "not a 32-bit integer"}));
+                         ::testing::Values(BadFile{"Torn", "{\"Credit\": 10", "not a JSON object"},
+                                           BadFile{"Empty", "", "not a JSON object"},
+                                           BadFile{"List", "[1000]", "not a JSON object"},
+                                           BadFile{"AboveInt", "{\"Credit\": 2147483648}", "not a 32-bit integer"},
+                                           BadFile{"BelowInt", "{\"Credit\": -2147483649}", "not a 32-bit integer"},
+                                           BadFile{"Fraction", "{\"Credit\": 10.5}", "not a 32-bit integer"},
+                                           BadFile{"Text", "{\"Credit\": \"1000\"}", "not a 32-bit integer"}));
 
 TEST_F(StoreTest, TheLimitsOfThe32BitRangeAreValues) {
   Write("{\"Credit\": 2147483647, \"Low\": -2147483648}");
