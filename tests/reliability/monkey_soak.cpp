@@ -137,6 +137,7 @@ class Soak {
     while (frames_ < o_.frames && failures_ == 0) {
       if (watching_) Sensible(); else Monkey();
       Check();
+      if (++commands_ % 64 == 0) TallyScreens();
       if (launch_->world().quitRequested() && failures_ == 0 && !Start()) return 2;
     }
     std::printf("monkey soak: %lld frames in %ld launches, %ld monkey commands, %ld watchdog rounds "
@@ -146,6 +147,8 @@ class Soak {
     for (const auto& [step, n] : pressesInStep_) std::printf(" %d:%ld", step, n);
     std::printf("\nmonkey soak: presses by double-up step:");
     for (const auto& [step, n] : pressesInRound_) std::printf(" %d:%ld", step, n);
+    std::printf("\nmonkey soak: samples with each screen up:");
+    for (const auto& [screen, n] : screenSamples_) std::printf(" %s:%ld", screen.c_str(), n);
     std::printf("\n");
     return failures_ == 0 ? 0 : 1;
   }
@@ -295,6 +298,12 @@ class Soak {
     Command("frames 1");
   }
 
+  // Which screens the monkey reached, sampled now and then: evidence that every flow was played.
+  void TallyScreens() {
+    for (const char* screen : {"Welcome", "NoMoney", "ExitGame", "ExitNoMoney", "ThankYou", "PelkLogo", "DoubleUp"})
+      if (launch_->world().FindObject(screen)) ++screenSamples_[screen];
+  }
+
   void Check() {
     const View& v = *v_;
     const int credits = *v.credits;
@@ -349,7 +358,9 @@ class Soak {
   bool watching_ = false;
   int64_t watchAt_ = 0, watchStart_ = 0;
   double longestRecovery_ = 0;
+  long commands_ = 0;
   std::map<int, long> pressesInStep_, pressesInRound_;
+  std::map<std::string, long> screenSamples_;
 };
 
 }  // namespace
