@@ -14,7 +14,7 @@
 //
 // Every input is a headless runner command run through the runner itself, so a violation is
 // replayed exactly by `poker-arcade --headless` with the script, seed and store the soak writes.
-// Usage: monkey_soak --scene DIR --dir DIR [--frames N] [--seed S]
+// Usage: monkey_soak --scene DIR --dir DIR [--frames N] [--seed S] [--stored CREDITS]
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "flags.h"
+#include "core/credits.h"
 #include "game/scripts.h"
 #include "platform/headless/runner.h"
 
@@ -42,6 +43,7 @@ const std::set<int> kRoundSteps = {0, 10, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33
 struct Options {
   std::string scene, dir;
   long long frames = 1000000, seed = 1;
+  long long stored = -1;  // the stored credits the first launch finds; -1: no store file (a new player)
 };
 
 std::string Fmt(double v) {
@@ -133,6 +135,7 @@ class Soak {
     std::printf("monkey soak: seed %lld, %lld frames\n", o_.seed, o_.frames);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    if (o_.stored >= 0) std::ofstream(store_) << "{\"Credit\": " << o_.stored << "}\n";
     if (!Start()) return 2;
     while (frames_ < o_.frames && failures_ == 0) {
       if (watching_) Sensible(); else Monkey();
@@ -174,7 +177,7 @@ class Soak {
   }
 
   int StoredCredit() {
-    if (!launch_) return 0;  // the first launch finds no store file
+    if (!launch_) return static_cast<int>(std::clamp<long long>(o_.stored, 0, credits::kMaxStored));  // as read
     return launch_->world().store().GetInt("Credit", 0);
   }
 
@@ -368,9 +371,9 @@ class Soak {
 int main(int argc, char** argv) {
   Options o;
   if (!reliability::ReadFlags(argc, argv, {{"--scene", &o.scene}, {"--dir", &o.dir}},
-                              {{"--frames", &o.frames}, {"--seed", &o.seed}}) ||
+                              {{"--frames", &o.frames}, {"--seed", &o.seed}, {"--stored", &o.stored}}) ||
       o.scene.empty() || o.dir.empty() || o.frames <= 0) {
-    std::fprintf(stderr, "usage: monkey_soak --scene DIR --dir DIR [--frames N] [--seed S]\n");
+    std::fprintf(stderr, "usage: monkey_soak --scene DIR --dir DIR [--frames N] [--seed S] [--stored CREDITS]\n");
     return 2;
   }
   return Soak(o).Run();
