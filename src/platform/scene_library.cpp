@@ -55,8 +55,13 @@ std::vector<int> JsonFields::IntList(std::string_view name) const {
   std::vector<int> out;
   auto it = j_.find(name);
   if (it == j_.end() || !it->is_array()) return out;
-  for (const auto& v : *it)
-    if (v.is_number_integer()) out.push_back(v.get<int>());
+  // A list with anything but 32-bit integers is no list of ints: the script keeps its default.
+  for (const auto& v : *it) {
+    if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int>::min() ||
+        v.get<int64_t>() > std::numeric_limits<int>::max() || (v.is_number_unsigned() && v.get<uint64_t>() > INT32_MAX))
+      return {};
+    out.push_back(v.get<int>());
+  }
   return out;
 }
 

@@ -62,7 +62,9 @@ FileStore::FileStore(std::string path) : path_(std::move(path)) {
   if (!in.bad() && in.is_open() && ParseStoreText(ss.str(), &values_, &reason)) return;
   if (reason.empty()) reason = "cannot be read";
   values_.clear();
+  // An earlier broken file kept aside stays too: the first free name of FILE.corrupt, .corrupt.1 ...
   std::string aside = path_ + ".corrupt";
+  for (int n = 1; fs::exists(aside, ec) && n < 1000; ++n) aside = path_ + ".corrupt." + std::to_string(n);
   fs::rename(path_, aside, ec);
   std::fprintf(stderr, "poker-arcade: warning: store file %s %s; %s, starting without it\n", path_.c_str(),
                reason.c_str(), ec ? "it could not be moved aside" : ("kept as " + aside).c_str());

@@ -82,6 +82,13 @@ TEST(LoaderTest, ASoundObjectSatisfiesItsClassAndKeepsItsFields) {
   EXPECT_EQ((*specs)[0].fields["unitId"], "x");
 }
 
+TEST(LoaderTest, AListFieldWithAValueOutside32BitsIsNoList) {
+  nlohmann::json j = nlohmann::json::parse(R"({"Xbuf": [254, 4294967550], "ok": [1, -2]})");
+  engine::JsonFields f(j);
+  EXPECT_TRUE(f.IntList("Xbuf").empty());  // never 254, 254 by truncation
+  EXPECT_EQ(f.IntList("ok"), (std::vector<int>{1, -2}));
+}
+
 TEST(LoaderTest, CheckAllReportsEveryBrokenFileOfTheScene) {
   auto lib = probe::Library();
   EXPECT_TRUE(lib->CheckAll().empty());

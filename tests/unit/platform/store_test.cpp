@@ -89,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptStoreTest,
                                            BadFile{"Fraction", "{\"Credit\": 10.5}", "not a 32-bit integer"},
                                            BadFile{"Text", "{\"Credit\": \"1000\"}", "not a 32-bit integer"}));
 
+TEST_F(StoreTest, ASecondBrokenFileIsKeptBesideTheFirst) {
+  Write("first broken");
+  ::testing::internal::CaptureStderr();
+  { engine::FileStore s(path_); }
+  Write("second broken");
+  { engine::FileStore s(path_); }
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr(path_ + ".corrupt.1"));
+  EXPECT_EQ(Read(path_ + ".corrupt"), "first broken");
+  EXPECT_EQ(Read(path_ + ".corrupt.1"), "second broken");
+}
+
 TEST_F(StoreTest, TheLimitsOfThe32BitRangeAreValues) {
   Write("{\"Credit\": 2147483647, \"Low\": -2147483648}");
   engine::FileStore s(path_);
