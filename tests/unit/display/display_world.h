@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/sbutton.h"
 #include "game/scripts.h"
 #include "platform/scene_library.h"
 #include "platform/store.h"
@@ -23,8 +22,6 @@ class DisplayWorld {
   explicit DisplayWorld(const std::string& objectsJson = "")
       : lib_(std::make_shared<engine::SceneLibrary>(PA_TEST_DATA "/display", game::ScriptClasses())),
         world_(lib_, engine::Services{&store_}, 7) {
-    // The panel's flash phase starts fresh here too, whether or not the buttons are bound yet.
-    SButton::ResetStatics();
     std::vector<std::string> errors;
     bool ok = world_.LoadSceneText(R"({"objects":[)" + objectsJson + "]}", "test", &errors);
     EXPECT_TRUE(ok);
