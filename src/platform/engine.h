@@ -302,6 +302,7 @@ struct Services {
 };
 
 class SceneLibrary;
+struct ObjectSpec;
 
 // The scene runtime: objects, the frame order, and the services scripts use.
 class World {
@@ -363,6 +364,7 @@ class World {
   friend class AudioSource;
   GameObject* NewObject(std::string name);
   void MarkDestroyed(GameObject* object);
+  void BuildAll(const std::vector<ObjectSpec>& specs);  // objects, then their load handlers
   void RunLoadHandlers(const std::vector<GameObject*>& created);
   bool BetweenFrames() const { return !inFrame_ && loading_ == 0; }
   void SweepBetweenFrames();

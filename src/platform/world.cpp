@@ -226,24 +226,23 @@ void World::SweepBetweenFrames() {
   if (BetweenFrames()) RemoveDestroyed();
 }
 
-bool World::LoadScene(const std::string& file, std::vector<std::string>* errors) {
-  auto specs = library_->LoadFile(file, errors);
-  if (!specs) return false;
+void World::BuildAll(const std::vector<ObjectSpec>& specs) {
   std::vector<GameObject*> made;
-  for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
+  for (const auto& spec : specs) SceneBuilder::Build(*this, spec, nullptr, &made);
   RunLoadHandlers(made);
   SweepBetweenFrames();
-  return true;
+}
+
+bool World::LoadScene(const std::string& file, std::vector<std::string>* errors) {
+  auto specs = library_->LoadFile(file, errors);
+  if (specs) BuildAll(*specs);
+  return specs != nullptr;
 }
 
 bool World::LoadSceneText(std::string_view json, const std::string& label, std::vector<std::string>* errors) {
   auto specs = library_->Parse(json, label, errors);
-  if (!specs) return false;
-  std::vector<GameObject*> made;
-  for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
-  RunLoadHandlers(made);
-  SweepBetweenFrames();
-  return true;
+  if (specs) BuildAll(*specs);
+  return specs != nullptr;
 }
 
 bool World::ChangeScene(const std::string& file, std::vector<std::string>* errors) {
@@ -252,10 +251,7 @@ bool World::ChangeScene(const std::string& file, std::vector<std::string>* error
   for (GameObject* o : order_)
     if (!o->keep_ && !(o->parent_ && o->parent_->keep_)) MarkDestroyed(o);
   SweepBetweenFrames();
-  std::vector<GameObject*> made;
-  for (const auto& spec : *specs) SceneBuilder::Build(*this, spec, nullptr, &made);
-  RunLoadHandlers(made);
-  SweepBetweenFrames();
+  BuildAll(*specs);
   return true;
 }
 

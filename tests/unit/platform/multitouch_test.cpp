@@ -28,12 +28,9 @@ TEST(MultiTouchTest, TouchatTakesOnePointPerFingerUpToTen) {
 }
 
 TEST(MultiTouchTest, EveryFingerBeginsInOneFrameAndEndsInTheNext) {
-  engine::LaunchOptions o;
-  o.sceneDir = PA_TEST_DATA "/minimal";
-  o.seed = 3;
-  std::ostringstream out, err;
-  auto scripts = probe::Scripts();
-  engine::HeadlessRunner runner(o, scripts, out, err);
+  probe::RunnerFixture f;
+  auto& runner = f.runner;
+  auto& err = f.err;
   ASSERT_TRUE(runner.ok()) << err.str();
   probe::Journal().clear();
   ASSERT_EQ(runner.RunScript("touchat 100 500 700 300\n"), engine::kRunOk) << err.str();

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+#include <sstream>
+
+#include "platform/headless/runner.h"
 #include "platform/scene_library.h"
 #include "platform/store.h"
 
@@ -75,6 +79,22 @@ struct Fixture {
   engine::World world{library, engine::Services{&store}, 1};
   void Frame(const engine::InputState& in = {}) { world.Frame(1.0f / 60, in); }
   Probe* ProbeOf(const std::string& name) { return world.FindObject(name)->GetScript<Probe>(); }
+};
+
+// A headless runner over a fixture scene, keeping what it prints for the test.
+struct RunnerFixture {
+  static engine::LaunchOptions Options(std::optional<uint64_t> seed, const std::string& dir) {
+    Journal().clear();
+    engine::LaunchOptions o;
+    o.sceneDir = dir;
+    o.seed = seed;
+    return o;
+  }
+  explicit RunnerFixture(std::optional<uint64_t> seed = 3, const std::string& dir = PA_TEST_DATA "/minimal")
+      : runner(Options(seed, dir), scripts, out, err) {}
+  std::ostringstream out, err;
+  engine::ScriptTable scripts = Scripts();
+  engine::HeadlessRunner runner;
 };
 
 }  // namespace probe

@@ -18,16 +18,11 @@ struct RunResult {
   std::string out, err;
 };
 
-RunResult RunText(const std::string& script, engine::LaunchOptions o = {}) {
-  probe::Journal().clear();
-  o.sceneDir = PA_TEST_DATA "/minimal";
-  if (!o.seed) o.seed = 3;
-  std::ostringstream out, err;
-  auto scripts = probe::Scripts();
-  engine::HeadlessRunner runner(o, scripts, out, err);
-  EXPECT_TRUE(runner.ok()) << err.str();
-  int status = runner.RunScript(script);
-  return {status, out.str(), err.str()};
+RunResult RunText(const std::string& script) {
+  probe::RunnerFixture f;
+  EXPECT_TRUE(f.runner.ok()) << f.err.str();
+  int status = f.runner.RunScript(script);
+  return {status, f.out.str(), f.err.str()};
 }
 
 TEST(RunnerTest, AScriptThatRunsThroughExitsZero) {
@@ -89,13 +84,9 @@ TEST(RunnerTest, ClicksAndTouchesGoThroughTheRealRayCast) {
 }
 
 TEST(RunnerTest, ATouchOfSeveralNamesPutsOneFingerOnEachInTheSameFrame) {
-  probe::Journal().clear();
-  engine::LaunchOptions o;
-  o.sceneDir = PA_TEST_DATA "/minimal";
-  o.seed = 3;
-  std::ostringstream out, err;
-  auto scripts = probe::Scripts();
-  engine::HeadlessRunner runner(o, scripts, out, err);
+  probe::RunnerFixture f;
+  auto& runner = f.runner;
+  auto& err = f.err;
   ASSERT_TRUE(runner.ok()) << err.str();
   ASSERT_EQ(runner.RunScript("touch Front Back\n"), engine::kRunOk) << err.str();
   // The last frame lifts both fingers where they came down; only the first acted as the mouse.
@@ -145,24 +136,15 @@ TEST(RunnerTest, DumpWritesTheWholeSnapshot) {
 }
 
 TEST(RunnerTest, WithoutASeedOneIsDrawnAndPrintedSoTheRunCanBeRepeated) {
-  engine::LaunchOptions o;
-  o.sceneDir = PA_TEST_DATA "/minimal";
-  std::ostringstream out, err;
-  auto scripts = probe::Scripts();
-  engine::HeadlessRunner runner(o, scripts, out, err);
-  EXPECT_THAT(err.str(), HasSubstr("repeat this run with --seed "));
+  probe::RunnerFixture f(std::nullopt);
+  EXPECT_THAT(f.err.str(), HasSubstr("repeat this run with --seed "));
 }
 
 TEST(RunnerTest, ABrokenSceneIsReportedAndTheRunRefused) {
-  engine::LaunchOptions o;
-  o.sceneDir = PA_TEST_DATA "/no-such-scene";
-  o.seed = 1;
-  std::ostringstream out, err;
-  auto scripts = probe::Scripts();
-  engine::HeadlessRunner runner(o, scripts, out, err);
-  EXPECT_FALSE(runner.ok());
-  EXPECT_EQ(runner.Run(), engine::kRunUsageError);
-  EXPECT_THAT(err.str(), HasSubstr("main.json: file not found"));
+  probe::RunnerFixture f(1, PA_TEST_DATA "/no-such-scene");
+  EXPECT_FALSE(f.runner.ok());
+  EXPECT_EQ(f.runner.Run(), engine::kRunUsageError);
+  EXPECT_THAT(f.err.str(), HasSubstr("main.json: file not found"));
 }
 
 TEST(OptionsTest, UsageErrorsNameTheFlag) {
