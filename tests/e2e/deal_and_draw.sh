@@ -7,28 +7,20 @@
 source "$(dirname "$0")/support/session.sh"
 GAME=$1
 
-# click_at DX DY: a left click at the design point (DX, DY).
-click_at() {
-  window_box
-  local p
-  p=$(screen_point "$1" "$2")
-  xdotool mousemove "${p%,*}" "${p#*,}" click 1
-}
-
 start_display 1280x800
 start_game --scene "$REPO/scene" --store "$WORK/store.json" --seed 3 --ads off \
   --snapshot-on-exit "$WORK/snapshot.json"
 
 sleep 6.5                # the welcome screen's 5 s, then its go button comes forward
-click_at 512 128         # ButtonWelcomeGo
+click_design 512 128         # ButtonWelcomeGo
 sleep 2.5                # its 0.8 s press and the screen's 1 s close
-click_at 960 40          # ButtonStart: deal
+click_design 960 40          # ButtonStart: deal
 sleep 2.5                # five cards turn face up one after another
-click_at 232 316         # Poker01: hold
+click_design 232 316         # Poker01: hold
 sleep 0.3
-click_at 960 40          # ButtonStart: draw
+click_design 960 40          # ButtonStart: draw
 sleep 1.5
-click_at 448 40          # ButtonScore: collects a win, ignored (locked) after a loss
+click_design 448 40          # ButtonScore: collects a win, ignored (locked) after a loss
 sleep 4                  # the count and the end of the hand
 close_game
 

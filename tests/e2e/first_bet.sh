@@ -7,14 +7,6 @@
 source "$(dirname "$0")/support/session.sh"
 GAME=$1
 
-# click_design DX DY: a click of the primary button at a design-space point of the window.
-click_design() {
-  window_box
-  local p
-  p=$(screen_point "$1" "$2")
-  xdotool mousemove "${p%,*}" "${p#*,}" click 1
-}
-
 start_display 1280x1100
 start_game --store "$WORK/store.json" --seed 5 --ads off --snapshot-on-exit "$WORK/snapshot.json"
 xdotool windowmove "$WINDOW" 0 0

@@ -7,14 +7,6 @@
 source "$(dirname "$0")/support/session.sh"
 GAME=$1
 
-# click_design X Y: a mouse click at a point of the design space.
-click_design() {
-  window_box
-  local p
-  p=$(screen_point "$1" "$2")
-  xdotool mousemove "${p%,*}" "${p#*,}" click 1
-}
-
 start_display 1280x800
 start_game --store "$WORK/store.json" --seed 5 --ad-countdown 1 --snapshot-on-exit "$WORK/en.json"
 sleep 6.5                 # the welcome's 5 s, and the go button comes forward

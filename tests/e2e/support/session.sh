@@ -65,6 +65,14 @@ screen_point() {
     printf "%d,%d\n", x + int((w - vw) / 2) + dx * s, y + int((h - vh) / 2) + (600 - dy) * s }'
 }
 
+# click_design DX DY: a click of the primary button at a design-space point of the window.
+click_design() {
+  window_box
+  local p
+  p=$(screen_point "$1" "$2")
+  xdotool mousemove "${p%,*}" "${p#*,}" click 1
+}
+
 shoot() { /usr/bin/import -window root "$WORK/$1.png"; }
 
 # expect_colour SHOT NAME R,G,B SCREEN_X,SCREEN_Y: the pixel is within 40 of the colour per channel.
